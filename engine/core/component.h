@@ -1,0 +1,78 @@
+#pragma once
+// Component: a piece of behaviour on a world object. The world calls its hooks:
+//
+//   onCreated      when its object is instantiated (scene load or spawn) and shown;
+//                  on a hidden object, when the object is first shown.
+//   onStart        once, before its first onFrame or onFixedStep, after every object
+//                  of the same load or spawn has run onCreated.
+//   onFrame        every displayed frame.        onFixedStep   every physics step (0.02 s).
+//   onShown        each time it becomes active (object shown, or component enabled),
+//                  after onCreated.              onHidden      the reverse.
+//   onRemoved      once, when the component or its object is removed.
+//   onOverlapBegin/onOverlapEnd   an area of its own object starts/stops overlapping another
+//                  area and either of them is a trigger.
+//   onContactBegin a solid area of its own object starts touching another solid area.
+//
+// Hidden objects and disabled components get none of the per-frame, fixed-step or
+// physics calls, and their routines end when the object is hidden or removed.
+#include <string_view>
+
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Area;
+struct Contact;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object that is shown with all its parents, and not removed.
+    bool isActiveAndEnabled() const;
+    bool removed() const { return removed_; }
+    // The name this type is registered under ("Movement"); empty if unregistered.
+    std::string_view typeName() const { return typeName_; }
+
+    // Starts a routine owned by this component (see routine.h). Runs it at once up
+    // to its first wait. Refused, with an error line, on an inactive component.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    virtual void onCreated() {}
+    virtual void onStart() {}
+    virtual void onFrame() {}
+    virtual void onFixedStep() {}
+    virtual void onShown() {}
+    virtual void onHidden() {}
+    virtual void onRemoved() {}
+    virtual void onOverlapBegin(Area& /*other*/) {}
+    virtual void onOverlapEnd(Area& /*other*/) {}
+    virtual void onContactBegin(const Contact& /*contact*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class SceneBuilder;
+    GameObject* object_ = nullptr;
+    std::string_view typeName_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool active_ = false;  // onShown has run and onHidden has not since
+    bool removed_ = false;
+    bool removedCalled_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+#pragma once
+// How each field type reads from and writes to scene files.
+//
+//   bool, int, float, double, string     JSON values of that kind
+//   Vec2, Vec3                           [x, y] / [x, y, z]
+//   Color                                "RRGGBB", "RRGGBBAA" or [r, g, b, a] in 0..1
+//   Rect                                 [x, y, w, h]
+//   Ref<GameObject>                      "@Path/To/Object" or null
+//   Ref<SomeComponent>                   "@Path/To/Object": that object's SomeComponent
+//   TemplateRef                          "#TemplateName" or null
+//   std::vector<any of these>            a JSON array
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/content_error.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+// A named object template ("#Coin" in files).
+struct TemplateRef {
+    std::string name;
+    explicit operator bool() const { return !name.empty(); }
+    bool operator==(const TemplateRef&) const = default;
+};
+
+// What a field loader knows about where it is, and how it asks for references.
+class LoadContext {
+public:
+    using Resolve = std::function<std::string(GameObject&)>;  // "" or what is wrong
+    struct PendingRef {
+        std::string where;
+        std::string path;
+        Resolve resolve;
+    };
+
+    std::string file;   // "assets/scenes/X.json"
+    std::string where;  // "objects[3].components[1].speed"
+    std::function<bool(std::string_view)> templateExists;
+    std::vector<PendingRef> pendingRefs;
+
+    [[noreturn]] void fail(std::string_view message) const;
+    void deferRef(std::string path, Resolve resolve) {
+        pendingRefs.push_back({where, std::move(path), std::move(resolve)});
+    }
+};
+
+std::string describeJson(const nlohmann::json& j);  // for messages: `"fast"`, `a number`...
+
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <>
+struct FieldCodec<bool> {
+    static void load(const nlohmann::json& j, bool& v, LoadContext& ctx) {
+        if (!j.is_boolean()) ctx.fail("expected true or false, got " + describeJson(j));
+        v = j.get<bool>();
+    }
+    static nlohmann::json dump(bool v) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+    static void load(const nlohmann::json& j, T& v, LoadContext& ctx) {
+        if (!j.is_number_integer()) ctx.fail("expected a whole number, got " + describeJson(j));
+        v = j.get<T>();
+    }
+    static nlohmann::json dump(T v) { return v; }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+    static void load(const nlohmann::json& j, T& v, LoadContext& ctx) {
+        if (!j.is_number()) ctx.fail("expected a number, got " + describeJson(j));
+        v = j.get<T>();
+    }
+    static nlohmann::json dump(T v) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void load(const nlohmann::json& j, std::string& v, LoadContext& ctx) {
+        if (!j.is_string()) ctx.fail("expected a string, got " + describeJson(j));
+        v = j.get<std::string>();
+    }
+    static nlohmann::json dump(const std::string& v) { return v; }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+    static void load(const nlohmann::json& j, Vec2& v, LoadContext& ctx);
+    static nlohmann::json dump(Vec2 v) { return {v.x, v.y}; }
+};
+template <>
+struct FieldCodec<Vec3> {
+    static void load(const nlohmann::json& j, Vec3& v, LoadContext& ctx);
+    static nlohmann::json dump(Vec3 v) { return {v.x, v.y, v.z}; }
+};
+template <>
+struct FieldCodec<Color> {
+    static void load(const nlohmann::json& j, Color& v, LoadContext& ctx);
+    static nlohmann::json dump(Color v) { return {v.r, v.g, v.b, v.a}; }
+};
+template <>
+struct FieldCodec<Rect> {
+    static void load(const nlohmann::json& j, Rect& v, LoadContext& ctx);
+    static nlohmann::json dump(Rect v) { return {v.x, v.y, v.w, v.h}; }
+};
+template <>
+struct FieldCodec<TemplateRef> {
+    static void load(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx);
+    static nlohmann::json dump(const TemplateRef& v) {
+        return v.name.empty() ? nlohmann::json(nullptr) : nlohmann::json("#" + v.name);
+    }
+};
+
+// "@Path/To/Object" without the "@"; fails on anything else.
+std::string objectPathOf(const nlohmann::json& j, LoadContext& ctx);
+nlohmann::json dumpObjectRef(const GameObject* o);
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void load(const nlohmann::json& j, Ref<T>& v, LoadContext& ctx) {
+        v.reset();
+        if (j.is_null()) return;
+        ctx.deferRef(objectPathOf(j, ctx), [&v](GameObject& o) -> std::string {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                v = &o;
+            } else {
+                T* c = o.getComponent<T>();
+                if (!c) return "the object has no component of the field's type";
+                v = c;
+            }
+            return {};
+        });
+    }
+    static nlohmann::json dump(const Ref<T>& v) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            return dumpObjectRef(v.get());
+        } else {
+            return dumpObjectRef(v ? &v->gameObject() : nullptr);
+        }
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void load(const nlohmann::json& j, std::vector<T>& v, LoadContext& ctx) {
+        if (!j.is_array()) ctx.fail("expected an array, got " + describeJson(j));
+        // Sized once: deferred references point into the elements.
+        v.clear();
+        v.resize(j.size());
+        std::string base = ctx.where;
+        for (size_t i = 0; i < j.size(); ++i) {
+            ctx.where = base + "[" + std::to_string(i) + "]";
+            FieldCodec<T>::load(j[i], v[i], ctx);
+        }
+        ctx.where = base;
+    }
+    static nlohmann::json dump(const std::vector<T>& v) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& e : v) out.push_back(FieldCodec<T>::dump(e));
+        return out;
+    }
+};
+
+// Arguments of named operations, from the text a button or a script gives.
+template <class A>
+A parseArgument(const std::string& text);
+template <>
+std::string parseArgument<std::string>(const std::string& text);
+template <>
+int parseArgument<int>(const std::string& text);
+template <>
+float parseArgument<float>(const std::string& text);
+template <>
+bool parseArgument<bool>(const std::string& text);
+
+}  // namespace engine

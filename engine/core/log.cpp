@@ -1,0 +1,45 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+struct LogState {
+    std::vector<LogLine> lines;
+    std::function<void(const LogLine&)> sink;
+};
+LogState& state() {
+    static LogState s;
+    return s;
+}
+void consoleSink(const LogLine& line) {
+    std::FILE* out = line.error ? stderr : stdout;
+    std::fwrite(line.text.data(), 1, line.text.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+}
+}  // namespace
+
+void Log::info(std::string_view text) { write(false, text); }
+void Log::error(std::string_view text) { write(true, text); }
+
+void Log::write(bool error, std::string_view text) {
+    auto& s = state();
+    if (s.lines.size() >= kMaxKept) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKept / 2);
+    s.lines.push_back({error, std::string(text)});
+    if (s.sink) s.sink(s.lines.back());
+}
+
+void Log::setSink(std::function<void(const LogLine&)> sink) { state().sink = std::move(sink); }
+void Log::printToConsole() { state().sink = consoleSink; }
+const std::vector<LogLine>& Log::lines() { return state().lines; }
+void Log::clear() { state().lines.clear(); }
+
+bool Log::contains(std::string_view text) {
+    for (const auto& l : state().lines)
+        if (l.text == text) return true;
+    return false;
+}
+
+}  // namespace engine

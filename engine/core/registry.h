@@ -1,0 +1,105 @@
+#pragma once
+// The registry of component types: each type once, with its name, its editor fields
+// (file key and member) and its named operations (no argument or one). Scene files
+// set fields by these names; buttons and scripted input call operations by these
+// names. Register a type next to its class, and list a subsystem's types in one
+// registration function:
+//
+//   void registerPlayer(engine::TypeRegistry& r) {
+//       r.add<Movement>("Movement")
+//           .field("speed", &Movement::speed)
+//           .field("rb", &Movement::rb)          // "@Path/To/Object": its Body
+//           .op("Dash", &Movement::Dash);
+//   }
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/fields.h"
+
+namespace engine {
+
+class Component;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
+    std::function<nlohmann::json(const Component&)> dump;
+};
+
+struct OperationInfo {
+    std::string name;
+    bool takesArgument = false;
+    // Runs the operation. The argument (empty when none is given) is converted to
+    // the parameter's type; a bad argument throws ContentError.
+    std::function<void(Component&, const std::string&)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M>
+    TypeBuilder& field(std::string name, M T::*member) {
+        info_.fields.push_back(
+            {std::move(name),
+             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                 FieldCodec<M>::load(j, static_cast<T&>(c).*member, ctx);
+             },
+             [member](const Component& c) {
+                 return FieldCodec<M>::dump(static_cast<const T&>(c).*member);
+             }});
+        return *this;
+    }
+
+    TypeBuilder& op(std::string name, void (T::*fn)()) {
+        info_.operations.push_back(
+            {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    template <class A>
+    TypeBuilder& op(std::string name, void (T::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.operations.push_back({std::move(name), true, [fn](Component& c, const std::string& arg) {
+                                        (static_cast<T&>(c).*fn)(parseArgument<Arg>(arg));
+                                    }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    template <class T>
+    TypeBuilder<T> add(std::string name) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = std::move(name);
+        info->make = [] { return std::make_unique<T>(); };
+        types_.push_back(std::move(info));
+        return TypeBuilder<T>(*types_.back());
+    }
+    const TypeInfo* find(std::string_view name) const;
+    const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
+
+private:
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+};
+
+}  // namespace engine

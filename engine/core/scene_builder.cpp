@@ -1,0 +1,218 @@
+#include "engine/core/scene_builder.h"
+
+#include <algorithm>
+
+#include "engine/core/fields.h"
+#include "engine/core/json_file.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxDepth = 64;
+
+const char* const kObjectKeys[] = {"name", "tag", "layer", "shown", "position", "rotation", "scale",
+                                   "surviveLoads", "components", "children", "template"};
+
+bool isObjectKey(const std::string& k) {
+    return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
+}
+
+GameObject* findPath(const std::vector<GameObject*>& roots, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* r : roots) {
+        if (r->name != first) continue;
+        if (slash == std::string_view::npos) return r;
+        if (GameObject* c = r->child(path.substr(slash + 1))) return c;
+    }
+    return nullptr;
+}
+}  // namespace
+
+BuiltTree SceneBuilder::buildScene(std::string_view sceneName) {
+    auto path = world_.project().scenePath(sceneName);
+    return buildSceneJson(readJsonFile(path), displayPath(path));
+}
+
+BuiltTree SceneBuilder::buildSceneJson(const nlohmann::json& scene, const std::string& file) {
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.templateExists = [this](std::string_view n) { return templateExists(n); };
+    if (!scene.is_object()) ctx.fail("expected an object with \"objects\"");
+    for (auto& [key, value] : scene.items())
+        if (key != "objects" && key != "name") {
+            ctx.where = key;
+            ctx.fail("unknown key (a scene has \"name\" and \"objects\")");
+        }
+    BuiltTree tree;
+    if (!scene.contains("objects")) return tree;
+    const auto& objects = scene["objects"];
+    ctx.where = "objects";
+    if (!objects.is_array()) ctx.fail("expected an array of objects");
+    for (size_t i = 0; i < objects.size(); ++i)
+        tree.roots.push_back(buildObject(objects[i], "objects[" + std::to_string(i) + "]", nullptr, tree, ctx, 0));
+    resolveRefs(ctx, tree.roots);
+    return tree;
+}
+
+bool SceneBuilder::templateExists(std::string_view name) {
+    if (templates_.count(name)) return true;
+    try {
+        templateJson(name);
+        return true;
+    } catch (const ContentError&) {
+        return false;
+    }
+}
+
+const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
+    auto it = templates_.find(name);
+    if (it != templates_.end()) return it->second;
+    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+        throw ContentError("bad template name \"" + std::string(name) + "\"");
+    auto j = readJsonFile(world_.project().templatePath(name));
+    return templates_.emplace(std::string(name), std::move(j)).first->second;
+}
+
+BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
+    if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
+        throw ContentError(displayPath(world_.project().templatePath(name)) + ": the template contains itself");
+    const nlohmann::json& j = templateJson(name);
+    templateStack_.emplace_back(name);
+    struct Pop {
+        std::vector<std::string>& s;
+        ~Pop() { s.pop_back(); }
+    } pop{templateStack_};
+    LoadContext ctx;
+    ctx.file = displayPath(world_.project().templatePath(name));
+    ctx.templateExists = [this](std::string_view n) { return templateExists(n); };
+    BuiltTree tree;
+    tree.roots.push_back(buildObject(j, "", nullptr, tree, ctx, 0));
+    resolveRefs(ctx, tree.roots);
+    return tree;
+}
+
+void SceneBuilder::resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots) {
+    for (auto& ref : ctx.pendingRefs) {
+        ctx.where = ref.where;
+        GameObject* target = findPath(roots, ref.path);
+        if (!target) ctx.fail("no object \"" + ref.path + "\" to refer to");
+        std::string problem = ref.resolve(*target);
+        if (!problem.empty()) ctx.fail("\"@" + ref.path + "\": " + problem);
+    }
+    ctx.pendingRefs.clear();
+}
+
+GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent,
+                                      BuiltTree& tree, LoadContext& ctx, int depth) {
+    ctx.where = where;
+    if (depth > kMaxDepth) ctx.fail("objects nest too deeply");
+    if (!j.is_object()) ctx.fail("expected an object, got " + describeJson(j));
+    for (auto& [key, value] : j.items())
+        if (!isObjectKey(key)) ctx.fail("unknown key \"" + key + "\"");
+    auto at = [&](const char* key) { return where.empty() ? std::string(key) : where + "." + key; };
+
+    GameObject* o = nullptr;
+    if (j.contains("template")) {
+        TemplateRef t;
+        ctx.where = at("template");
+        const auto& tj = j["template"];
+        if (!tj.is_string()) ctx.fail("expected a template name");
+        if (!templateExists(tj.get<std::string>())) ctx.fail("no template \"" + tj.get<std::string>() + "\"");
+        BuiltTree sub = buildTemplate(tj.get<std::string>());
+        o = sub.roots.front();
+        for (auto& obj : sub.objects) tree.objects.push_back(std::move(obj));
+        if (parent) o->setParent(parent, false);
+    } else {
+        tree.objects.push_back(std::make_unique<GameObject>(world_, "GameObject"));
+        o = tree.objects.back().get();
+        if (parent) o->setParent(parent, false);
+    }
+
+    auto read = [&](const char* key, auto& value) {
+        if (!j.contains(key)) return false;
+        ctx.where = at(key);
+        FieldCodec<std::remove_reference_t<decltype(value)>>::load(j[key], value, ctx);
+        return true;
+    };
+    read("name", o->name);
+    read("tag", o->tag);
+    std::string layer;
+    if (read("layer", layer)) {
+        o->layer = world_.project().layerIndex(layer);
+        if (o->layer < 0) ctx.fail("unknown layer \"" + layer + "\" (see project.json)");
+    }
+    bool shown = true;
+    if (read("shown", shown)) o->activeSelf_ = shown;
+    read("surviveLoads", o->surviveLoads_);
+    Vec3 v;
+    if (read("position", v)) o->transform.setLocalPosition(v);
+    if (j.contains("rotation")) {
+        ctx.where = at("rotation");
+        if (j["rotation"].is_number()) {
+            o->transform.setLocalEulerAngles({0, 0, j["rotation"].get<float>()});
+        } else {
+            FieldCodec<Vec3>::load(j["rotation"], v, ctx);
+            o->transform.setLocalEulerAngles(v);
+        }
+    }
+    if (j.contains("scale")) {
+        ctx.where = at("scale");
+        const auto& s = j["scale"];
+        if (s.is_number()) {
+            float f = s.get<float>();
+            o->transform.setLocalScale({f, f, f});
+        } else {
+            FieldCodec<Vec3>::load(s, v, ctx);
+            if (s.size() == 2) v.z = 1;
+            o->transform.setLocalScale(v);
+        }
+    }
+
+    if (j.contains("components")) {
+        const auto& cs = j["components"];
+        ctx.where = at("components");
+        if (!cs.is_array()) ctx.fail("expected an array of components");
+        for (size_t i = 0; i < cs.size(); ++i) {
+            std::string cwhere = at("components") + "[" + std::to_string(i) + "]";
+            ctx.where = cwhere;
+            const auto& cj = cs[i];
+            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+                ctx.fail("expected a component { \"type\": \"Name\", ... }");
+            const std::string& type = cj["type"].get_ref<const std::string&>();
+            const TypeInfo* info = world_.registry().find(type);
+            if (!info) ctx.fail("unknown component type \"" + type + "\"");
+            auto component = info->make();
+            Component& c = *component;
+            o->addComponent(std::move(component), info->name);
+            for (auto& [key, value] : cj.items()) {
+                if (key == "type") continue;
+                if (key == "enabled") {
+                    ctx.where = cwhere + ".enabled";
+                    bool enabled = true;
+                    FieldCodec<bool>::load(value, enabled, ctx);
+                    c.enabled_ = enabled;
+                    continue;
+                }
+                const FieldInfo* field = info->field(key);
+                ctx.where = cwhere;
+                if (!field) ctx.fail(type + " has no field \"" + key + "\"");
+                ctx.where = cwhere + "." + key;
+                field->load(c, value, ctx);
+            }
+        }
+    }
+
+    if (j.contains("children")) {
+        const auto& ch = j["children"];
+        ctx.where = at("children");
+        if (!ch.is_array()) ctx.fail("expected an array of objects");
+        for (size_t i = 0; i < ch.size(); ++i)
+            buildObject(ch[i], at("children") + "[" + std::to_string(i) + "]", o, tree, ctx, depth + 1);
+    }
+    return o;
+}
+
+}  // namespace engine

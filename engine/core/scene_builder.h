@@ -1,0 +1,57 @@
+#pragma once
+// Builds object trees from scene and template files, detached from the world: the
+// world takes them in only when the whole tree was built without an error, so a
+// refused file leaves the current scene as it was.
+//
+// The object form (scenes list them under "objects"; a template file is one object):
+//   { "name": "Player", "tag": "Player", "layer": "Player", "shown": true,
+//     "position": [x, y, z], "rotation": [x, y, z] (Euler degrees) or z, "scale": [x, y, z],
+//     "surviveLoads": false,
+//     "components": [ { "type": "Movement", "enabled": true, "speed": 7 } ],
+//     "children": [ ... ] }
+// An object may instead name a template, { "template": "Coin", ... }: the template's
+// tree with this object's keys laid over it and its components and children added.
+// References: "@Root/Child" names an object of the same scene (of the same template,
+// inside a template file); "#Name" a template.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class World;
+class LoadContext;
+
+struct BuiltTree {
+    std::vector<std::unique_ptr<GameObject>> objects;  // parents before children
+    std::vector<GameObject*> roots;
+};
+
+class SceneBuilder {
+public:
+    explicit SceneBuilder(World& world) : world_(world) {}
+
+    // These throw ContentError naming the file and the place in it.
+    BuiltTree buildScene(std::string_view sceneName);
+    BuiltTree buildSceneJson(const nlohmann::json& scene, const std::string& file);
+    BuiltTree buildTemplate(std::string_view templateName);
+    bool templateExists(std::string_view templateName);
+
+private:
+    const nlohmann::json& templateJson(std::string_view name);
+    GameObject* buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent,
+                            BuiltTree& tree, LoadContext& ctx, int depth);
+    void resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots);
+
+    World& world_;
+    std::map<std::string, nlohmann::json, std::less<>> templates_;
+    std::vector<std::string> templateStack_;  // guards against a template that holds itself
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/world_fixture.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+// Writes each hook it receives as "<label>.<hook>".
+class Recorder : public engine::Component {
+public:
+    std::string label;
+    int seenPeers = -1;
+
+    void onCreated() override { record("created"); }
+    void onStart() override {
+        // Every object of the same load has run onCreated by now.
+        seenPeers = 0;
+        for (auto& c : g_calls)
+            if (c.ends_with(".created")) ++seenPeers;
+        record("start");
+    }
+    void onFrame() override { record("frame"); }
+    void onFixedStep() override { record("fixed"); }
+    void onShown() override { record("shown"); }
+    void onHidden() override { record("hidden"); }
+    void onRemoved() override { record("removed"); }
+    void record(const char* hook) { g_calls.push_back(label + "." + hook); }
+};
+
+class Lifecycle : public testsupport::WorldFixture {
+protected:
+    Lifecycle() {
+        g_calls.clear();
+        registry.add<Recorder>("Recorder").field("label", &Recorder::label);
+    }
+    // The calls so far; fixed steps only when asked, since how many fall into a frame
+    // depends on the time carried over from earlier frames.
+    std::vector<std::string> takeCalls(bool withFixedSteps = false) {
+        std::vector<std::string> out;
+        for (auto& c : std::exchange(g_calls, {}))
+            if (withFixedSteps || !c.ends_with(".fixed")) out.push_back(c);
+        return out;
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(Lifecycle, CreatedThenStartBeforeFirstStepInFileOrder) {
+    loadInline(R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "a"}]},
+        {"name": "B", "components": [{"type": "Recorder", "label": "b"}]}]})");
+    EXPECT_EQ(takeCalls(), (Calls{"a.created", "a.shown", "b.created", "b.shown", "a.start", "b.start"}));
+    EXPECT_EQ(object("A").getComponent<Recorder>()->seenPeers, 2);
+
+    // 1/50 s: exactly one fixed step, which comes before the per-frame calls.
+    world->step(0.02f);
+    EXPECT_EQ(takeCalls(true), (Calls{"a.fixed", "b.fixed", "a.frame", "b.frame"}));
+}
+
+TEST_F(Lifecycle, HiddenObjectIsCreatedAndStartedWhenFirstShown) {
+    loadInline(R"({"objects": [
+        {"name": "Box", "shown": false, "components": [{"type": "Recorder", "label": "box"}],
+         "children": [{"name": "Inner", "components": [{"type": "Recorder", "label": "inner"}]}]}]})");
+    frames(3);
+    EXPECT_TRUE(takeCalls().empty());
+    EXPECT_EQ(world->find("Box"), nullptr);  // finding skips hidden objects
+
+    world->objects().front()->setActive(true);
+    EXPECT_EQ(takeCalls(), (Calls{"box.created", "box.shown", "inner.created", "inner.shown"}));
+    frames(1);
+    EXPECT_EQ(takeCalls(), (Calls{"box.start", "inner.start", "box.frame", "inner.frame"}));
+
+    object("Box").setActive(false);
+    EXPECT_EQ(takeCalls(), (Calls{"inner.hidden", "box.hidden"}));
+    frames(2);
+    EXPECT_TRUE(takeCalls().empty());
+
+    world->objects().front()->setActive(true);  // shown again: no second created or start
+    frames(1);
+    EXPECT_EQ(takeCalls(), (Calls{"box.shown", "inner.shown", "box.frame", "inner.frame"}));
+}
+
+TEST_F(Lifecycle, DisabledComponentGetsNoCallsUntilEnabled) {
+    loadInline(R"({"objects": [{"name": "A", "components": [
+        {"type": "Recorder", "label": "a", "enabled": false}]}]})");
+    frames(2);
+    EXPECT_EQ(takeCalls(), (Calls{"a.created"}));
+    object("A").getComponent<Recorder>()->setEnabled(true);
+    frames(1);
+    EXPECT_EQ(takeCalls(), (Calls{"a.shown", "a.start", "a.frame"}));
+}
+
+TEST_F(Lifecycle, RemovedObjectGetsNoCallsFromTheMomentItWasAsked) {
+    loadInline(R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "label": "a"}],
+                               "children": [{"name": "C", "components": [{"type": "Recorder", "label": "c"}]}]}]})");
+    frames(1);
+    takeCalls();
+    engine::Ref<engine::GameObject> ref = &object("A");
+    engine::Ref<Recorder> childRef = object("A/C").getComponent<Recorder>();
+    world->remove(object("A"));
+    EXPECT_EQ(takeCalls(), (Calls{"c.hidden", "a.hidden"}));
+    EXPECT_TRUE(ref);  // still there until the end of the frame
+    frames(1);
+    EXPECT_EQ(takeCalls(), (Calls{"a.removed", "c.removed"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+}
+
+TEST_F(Lifecycle, DelayedRemovalTheEarliestRequestWins) {
+    struct Case {
+        float first, second, expectedGoneAt;
+    } cases[] = {{2.0f, 1.0f, 1.0f}, {1.0f, 2.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        loadInline(R"({"objects": [{"name": "A"}]})");
+        engine::Ref<engine::GameObject> a = &object("A");
+        world->remove(*a, c.first);
+        world->remove(*a, c.second);
+        double askedAt = world->time().time;
+        while (a && world->time().time - askedAt < 5) frames(1);
+        EXPECT_NEAR(world->time().time - askedAt, c.expectedGoneAt, 1.5 / 60) << c.first << " then " << c.second;
+    }
+}
+
+TEST_F(Lifecycle, SpawnedTemplateRunsCreatedAtOnceAndStartsBeforeItsFirstFrame) {
+    writeTemplate("Thing", R"({"name": "Thing", "tag": "coin",
+        "components": [{"type": "Recorder", "label": "t"}], "children": [{"name": "Part"}]})");
+    loadInline(R"({"objects": []})");
+    engine::GameObject* t = world->spawn("Thing", {3, 4, 0});
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(takeCalls(), (Calls{"t.created", "t.shown"}));
+    EXPECT_EQ(t->transform.position(), (engine::Vec3{3, 4, 0}));
+    EXPECT_EQ(world->findWithTag("coin"), t);
+    EXPECT_NE(world->find("Thing/Part"), nullptr);
+    frames(1);
+    EXPECT_EQ(takeCalls(), (Calls{"t.start", "t.frame"}));
+
+    EXPECT_EQ(world->spawn("Missing", {}), nullptr);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_TRUE(errors()[0].ends_with("templates/Missing.json: cannot be read (missing or no permission)"))
+        << errors()[0];
+}
+
+TEST_F(Lifecycle, FindingByNamePathAndTagSkipsHiddenObjects) {
+    loadInline(R"({"objects": [
+        {"name": "E", "tag": "danger", "shown": false},
+        {"name": "E", "tag": "danger"},
+        {"name": "Root", "children": [{"name": "Kid", "tag": "danger"}]}]})");
+    std::vector<engine::GameObject*> dangers;
+    world->findAllWithTag("danger", dangers);
+    EXPECT_EQ(dangers.size(), 2u);
+    EXPECT_TRUE(object("E").activeSelf());
+    EXPECT_EQ(object("Root/Kid").name, "Kid");
+    EXPECT_EQ(object("Kid").name, "Kid");
+    EXPECT_EQ(world->find("Root/Nobody"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "support/world_fixture.h"
+
+namespace {
+
+class Holder : public engine::Component {
+public:
+    float speed = 1;
+    engine::Ref<engine::GameObject> target;
+    engine::Ref<Holder> peer;
+    engine::TemplateRef prefab;
+    std::vector<engine::Ref<engine::GameObject>> group;
+};
+
+class Scenes : public testsupport::WorldFixture {
+protected:
+    Scenes() {
+        registry.add<Holder>("Holder")
+            .field("speed", &Holder::speed)
+            .field("target", &Holder::target)
+            .field("peer", &Holder::peer)
+            .field("prefab", &Holder::prefab)
+            .field("group", &Holder::group);
+        setProject(R"({"scenes": ["First", "Second"], "layers": ["Default", "Player"]})");
+        writeScene("First", R"({"objects": [{"name": "One"}, {"name": "Keep", "surviveLoads": true}]})");
+        writeScene("Second", R"({"objects": [{"name": "Two", "layer": "Player"}]})");
+        writeTemplate("Coin", R"({"name": "Coin", "tag": "coin"})");
+        makeWorld();
+    }
+};
+
+TEST_F(Scenes, LoadByNameAndBuildIndexKeepingSurvivors) {
+    ASSERT_TRUE(world->loadSceneNow("First"));
+    EXPECT_EQ(world->sceneBuildIndex(), 0);
+    ASSERT_TRUE(world->loadScene(1));
+    EXPECT_NE(world->find("One"), nullptr);  // replaced at the end of the frame
+    frames(1);
+    EXPECT_EQ(world->sceneName(), "Second");
+    EXPECT_EQ(world->find("One"), nullptr);
+    EXPECT_NE(world->find("Keep"), nullptr);
+    EXPECT_EQ(object("Two").layer, 1);
+}
+
+TEST_F(Scenes, BackgroundLoadRisesToPointNineThenReplaces) {
+    ASSERT_TRUE(world->loadSceneNow("First"));
+    auto load = world->loadSceneInBackground("Second");
+    std::vector<float> progress;
+    while (!load->done && progress.size() < 10) {
+        frames(1);
+        progress.push_back(load->progress);
+    }
+    EXPECT_EQ(progress, (std::vector<float>{0.3f, 0.6f, 0.9f, 0.9f}));
+    EXPECT_EQ(world->sceneName(), "Second");
+    EXPECT_NE(world->find("Two"), nullptr);
+}
+
+TEST_F(Scenes, ReferencesToObjectsComponentsAndTemplates) {
+    loadInline(R"({"objects": [
+        {"name": "A", "components": [{"type": "Holder", "speed": 2.5, "target": "@B/C",
+                                      "peer": "@B", "prefab": "#Coin", "group": ["@A", "@B/C"]}]},
+        {"name": "B", "components": [{"type": "Holder"}], "children": [{"name": "C"}]}]})");
+    auto& h = *object("A").getComponent<Holder>();
+    EXPECT_EQ(h.speed, 2.5f);
+    EXPECT_EQ(h.target.get(), &object("B/C"));
+    EXPECT_EQ(h.peer.get(), object("B").getComponent<Holder>());
+    EXPECT_EQ(h.prefab.name, "Coin");
+    ASSERT_EQ(h.group.size(), 2u);
+    EXPECT_EQ(h.group[1].get(), &object("B/C"));
+    ASSERT_NE(world->spawn(h.prefab.name, {1, 2, 0}), nullptr);
+    EXPECT_NE(world->findWithTag("coin"), nullptr);
+}
+
+TEST_F(Scenes, ObjectsCanBeTemplateInstances) {
+    loadInline(R"({"objects": [{"template": "Coin", "name": "Coin7", "position": [4, 1]}]})");
+    EXPECT_EQ(object("Coin7").tag, "coin");
+    EXPECT_EQ(object("Coin7").transform.position(), (engine::Vec3{4, 1, 0}));
+}
+
+TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
+    ASSERT_TRUE(world->loadSceneNow("First"));
+    struct Case {
+        const char* json;
+        const char* message;  // the line ends with this
+    } cases[] = {
+        {R"({"objects": [{"name": "X",}]})", "parse error at line 1, column 27: syntax error while parsing object key - unexpected '}'; expected string literal"},
+        {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+         ": objects[0].components[0]: unknown component type \"Nope\""},
+        {R"({"objects": [{}, {"components": [{"type": "Holder"}, {"type": "Holder", "sped": 1}]}]})",
+         ": objects[1].components[1]: Holder has no field \"sped\""},
+        {R"({"objects": [{"components": [{"type": "Holder", "speed": "fast"}]}]})",
+         ": objects[0].components[0].speed: expected a number, got \"fast\""},
+        {R"({"objects": [{"components": [{"type": "Holder", "target": "@Ghost"}]}]})",
+         ": objects[0].components[0].target: no object \"Ghost\" to refer to"},
+        {R"({"objects": [{"name": "P"}, {"components": [{"type": "Holder", "peer": "@P"}]}]})",
+         ": objects[1].components[0].peer: \"@P\": the object has no component of the field's type"},
+        {R"({"objects": [{"components": [{"type": "Holder", "prefab": "#Gone"}]}]})",
+         ": objects[0].components[0].prefab: no template \"Gone\""},
+        {R"({"objects": [{"name": "X", "children": [{"postion": [1, 2]}]}]})",
+         ": objects[0].children[0]: unknown key \"postion\""},
+        {R"({"objects": [{"layer": "Water"}]})", ": objects[0].layer: unknown layer \"Water\" (see project.json)"},
+    };
+    for (const auto& c : cases) {
+        engine::Log::clear();
+        writeScene("Bad", c.json);
+        setProject(R"({"scenes": ["First", "Second", "Bad"], "layers": ["Default", "Player"]})");
+        auto p = engine::Project::load(assets.path());
+        engine::World w(registry, p);
+        ASSERT_TRUE(w.loadSceneNow("First"));
+        EXPECT_FALSE(w.loadScene("Bad"));
+        w.step(kFrame);
+        EXPECT_EQ(w.sceneName(), "First");
+        EXPECT_NE(w.find("One"), nullptr);
+        ASSERT_EQ(errors().size(), 1u) << c.json;
+        EXPECT_TRUE(errors()[0].ends_with(c.message)) << errors()[0];
+        EXPECT_NE(errors()[0].find("scenes/Bad.json"), std::string::npos) << errors()[0];
+    }
+}
+
+TEST_F(Scenes, UnknownSceneNameOrIndexIsRefused) {
+    ASSERT_TRUE(world->loadSceneNow("First"));
+    EXPECT_FALSE(world->loadScene("Nowhere"));
+    EXPECT_FALSE(world->loadScene(7));
+    auto load = world->loadSceneInBackground("Nowhere");
+    EXPECT_TRUE(load->failed);
+    frames(2);
+    EXPECT_EQ(world->sceneName(), "First");
+    ASSERT_EQ(errors().size(), 3u);
+    EXPECT_TRUE(errors()[0].starts_with("unknown scene \"Nowhere\"")) << errors()[0];
+    EXPECT_EQ(errors()[1], "scene build index 7 is not in the build list (2 scenes)");
+}
+
+}  // namespace
