@@ -42,6 +42,8 @@ public:
     // Enabled, on an object that is shown with all its parents, and not removed.
     bool isActiveAndEnabled() const;
     bool removed() const { return removed_; }
+    // onStart has run (physics events wait for it, like per-frame calls do).
+    bool started() const { return started_; }
     // The name this type is registered under ("Movement"); empty if unregistered.
     std::string_view typeName() const { return typeName_; }
 
@@ -67,6 +69,7 @@ private:
     friend class SceneBuilder;
     GameObject* object_ = nullptr;
     std::string_view typeName_;
+    int startOrder_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -44,6 +45,10 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // Among the components of one load or spawn, lower orders run onStart first;
+    // equal orders keep file order. For the few types whose start must come before
+    // or after another's.
+    int startOrder = 0;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
@@ -54,8 +59,10 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M>
-    TypeBuilder& field(std::string name, M T::*member) {
+    // The member may be declared in a base class of T.
+    template <class M, class Base>
+        requires std::is_base_of_v<Base, T>
+    TypeBuilder& field(std::string name, M Base::*member) {
         info_.fields.push_back(
             {std::move(name),
              [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
@@ -67,17 +74,25 @@ public:
         return *this;
     }
 
-    TypeBuilder& op(std::string name, void (T::*fn)()) {
+    template <class Base>
+        requires std::is_base_of_v<Base, T>
+    TypeBuilder& op(std::string name, void (Base::*fn)()) {
         info_.operations.push_back(
             {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
-    template <class A>
-    TypeBuilder& op(std::string name, void (T::*fn)(A)) {
+    template <class A, class Base>
+        requires std::is_base_of_v<Base, T>
+    TypeBuilder& op(std::string name, void (Base::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
         info_.operations.push_back({std::move(name), true, [fn](Component& c, const std::string& arg) {
                                         (static_cast<T&>(c).*fn)(parseArgument<Arg>(arg));
                                     }});
+        return *this;
+    }
+
+    TypeBuilder& startOrder(int order) {
+        info_.startOrder = order;
         return *this;
     }
 

@@ -186,6 +186,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
             if (!info) ctx.fail("unknown component type \"" + type + "\"");
             auto component = info->make();
             Component& c = *component;
+            c.startOrder_ = info->startOrder;
             o->addComponent(std::move(component), info->name);
             for (auto& [key, value] : cj.items()) {
                 if (key == "type") continue;

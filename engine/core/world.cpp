@@ -102,6 +102,9 @@ void World::runFixedSteps() {
 void World::runPendingStarts() {
     while (!pendingStart_.empty()) {
         startBatch_.swap(pendingStart_);
+        if (startBatch_.size() > 1)
+            std::stable_sort(startBatch_.begin(), startBatch_.end(),
+                             [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
         for (Component* c : startBatch_) {
             if (c->started_ || c->removed_ || !c->active_) continue;
             c->started_ = true;

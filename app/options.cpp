@@ -1,0 +1,95 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+const char* const kUsage =
+    "usage: game [--headless] [--scene NAME] [--frames N | --seconds S] [--input FILE]\n"
+    "            [--seed N] [--data-dir DIR] [--assets DIR] [--dump-scene] [--dump-registers]\n"
+    "  --headless     run without a window, with a fixed frame time of 1/60 s\n"
+    "  --scene NAME   the scene to start (default: the first of the build list)\n"
+    "  --frames N     stop after N frames;  --seconds S  stop after S seconds\n"
+    "  --input FILE   play a demo script: lines of `TIME ACTION ARGS...`\n"
+    "  --seed N       seed the random source (default: from the system)\n"
+    "  --data-dir DIR where the save file lives (default: the per-user data directory)\n"
+    "  --assets DIR   the assets folder (default: the one the game was built with)\n"
+    "  --dump-scene   at exit, print every object as one JSON line\n"
+    "  --dump-registers  at exit, print every progress register as one JSON object\n";
+
+namespace {
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--dump-scene") {
+            o.dumpScene = true;
+        } else if (arg == "--dump-registers") {
+            o.dumpRegisters = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" || arg == "--assets") {
+            if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = std::string(arg) + " needs a value";
+                return std::nullopt;
+            }
+            std::string& target = arg == "--scene" ? o.scene : arg == "--input" ? o.inputFile
+                                  : arg == "--data-dir"  ? o.dataDir
+                                                         : o.assetsDir;
+            target = std::string(v);
+        } else if (arg == "--frames") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n) || n < 0) {
+                error = "--frames needs a whole number of frames, got \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            std::string text(v);
+            char* end = nullptr;
+            double s = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !(s >= 0) || s > 1e7) {
+                error = "--seconds needs a number of seconds, got \"" + text + "\"";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            uint64_t n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, n)) {
+                error = "--seed needs a whole number, got \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else {
+            error = "unknown argument \"" + std::string(arg) + "\" (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (o.frames && o.seconds) {
+        error = "give --frames or --seconds, not both";
+        return std::nullopt;
+    }
+    return o;
+}

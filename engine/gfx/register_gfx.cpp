@@ -1,0 +1,44 @@
+#include "engine/core/registry.h"
+#include "engine/engine_types.h"
+#include "engine/gfx/animator.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/line_renderer.h"
+#include "engine/gfx/particle_effect.h"
+#include "engine/gfx/sprite_renderer.h"
+
+namespace engine {
+
+void registerGfxTypes(TypeRegistry& r) {
+    r.add<SpriteRenderer>("SpriteRenderer")
+        .field("sprite", &SpriteRenderer::sprite)
+        .field("color", &SpriteRenderer::color)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .field("shape", &SpriteRenderer::shape)
+        .field("size", &SpriteRenderer::size);
+    r.add<LineRenderer>("LineRenderer")
+        .field("start", &LineRenderer::start)
+        .field("end", &LineRenderer::end)
+        .field("width", &LineRenderer::width)
+        .field("color", &LineRenderer::color)
+        .field("sortingOrder", &LineRenderer::sortingOrder);
+    r.add<Animator>("Animator").field("controller", &Animator::controller);
+    r.add<ParticleEffect>("ParticleEffect")
+        .field("startColor", &ParticleEffect::startColor)
+        .field("duration", &ParticleEffect::duration)
+        .field("loop", &ParticleEffect::loop)
+        .field("playOnAwake", &ParticleEffect::playOnAwake)
+        .field("count", &ParticleEffect::count)
+        .field("lifetime", &ParticleEffect::lifetime)
+        .field("speed", &ParticleEffect::speed)
+        .field("size", &ParticleEffect::size)
+        .field("shape", &ParticleEffect::shape)
+        .field("sortingOrder", &ParticleEffect::sortingOrder);
+    r.add<Camera>("Camera")
+        .field("orthographicSize", &Camera::orthographicSize)
+        .field("viewport", &Camera::viewport)
+        .field("background", &Camera::background);
+}
+
+}  // namespace engine

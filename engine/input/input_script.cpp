@@ -1,0 +1,239 @@
+#include "engine/input/input_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/named_operation.h"
+
+namespace engine {
+
+namespace {
+
+using Action = ScriptEvent::Action;
+
+struct ActionForm {
+    std::string_view word;
+    Action action;
+    size_t minArgs, maxArgs;
+    std::string_view usage;
+};
+
+constexpr ActionForm kActions[] = {
+    {"stick", Action::Stick, 2, 2, "stick H V"},
+    {"down", Action::Down, 1, 1, "down NAME"},
+    {"up", Action::Up, 1, 1, "up NAME"},
+    {"key", Action::Key, 2, 2, "key K down|up"},
+    {"click", Action::Click, 1, 1, "click PATH"},
+    {"call", Action::Call, 3, 4, "call PATH COMPONENT OPERATION [ARGUMENT]"},
+    {"pointer", Action::Pointer, 1, 2, "pointer X Y, or pointer none"},
+};
+
+// One line being read; fail() throws with the file and line in front.
+struct LineReader {
+    const std::string& file;
+    int line;
+
+    [[noreturn]] void fail(const std::string& what) const {
+        throw InputScriptError(file + ":" + std::to_string(line) + ": " + what);
+    }
+
+    // Splits at blanks; '#' outside quotes ends the line; "..." keeps blanks and '#'.
+    std::vector<std::string> tokens(std::string_view text) const {
+        std::vector<std::string> out;
+        size_t i = 0;
+        while (i < text.size()) {
+            char c = text[i];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++i;
+            } else if (c == '#') {
+                break;
+            } else if (c == '"') {
+                size_t close = text.find('"', i + 1);
+                if (close == std::string_view::npos) fail("a quoted word has no closing quote");
+                out.emplace_back(text.substr(i + 1, close - i - 1));
+                i = close + 1;
+            } else {
+                size_t end = text.find_first_of(" \t\r#\"", i);
+                if (end == std::string_view::npos) end = text.size();
+                out.emplace_back(text.substr(i, end - i));
+                i = end;
+            }
+        }
+        return out;
+    }
+
+    double number(const std::string& token, std::string_view what) const {
+        double v = 0;
+        auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+        if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(v))
+            fail("\"" + token + "\" is not " + std::string(what));
+        return v;
+    }
+
+    float axis(const std::string& token) const {
+        double v = number(token, "a number from -1 to 1");
+        if (v < -1 || v > 1) fail("\"" + token + "\" is not a number from -1 to 1");
+        return static_cast<float>(v);
+    }
+};
+
+ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
+    ScriptEvent e;
+    e.line = r.line;
+    e.time = r.number(t[0], "a time in seconds");
+    if (e.time < 0) r.fail("the time " + t[0] + " is before the start");
+    if (t.size() < 2) r.fail("a time but no action");
+    const ActionForm* form = nullptr;
+    for (const ActionForm& f : kActions)
+        if (f.word == t[1]) form = &f;
+    if (!form)
+        r.fail("unknown action \"" + t[1] +
+               "\" (known: stick, down, up, key, click, call, pointer)");
+    size_t args = t.size() - 2;
+    if (args < form->minArgs || args > form->maxArgs)
+        r.fail(std::string(form->word) + " takes " + std::string(form->usage) + ", got " +
+               std::to_string(args) + (args == 1 ? " argument" : " arguments"));
+    e.action = form->action;
+    switch (e.action) {
+        case Action::Stick:
+            e.x = r.axis(t[2]);
+            e.y = r.axis(t[3]);
+            break;
+        case Action::Down:
+        case Action::Up:
+        case Action::Click:
+            e.name = t[2];
+            break;
+        case Action::Key:
+            e.name = t[2];
+            if (t[3] != "down" && t[3] != "up")
+                r.fail("key takes down or up after the key, got \"" + t[3] + "\"");
+            e.down = t[3] == "down";
+            break;
+        case Action::Call:
+            e.name = t[2];
+            e.component = t[3];
+            e.operation = t[4];
+            if (t.size() > 5) e.argument = t[5];
+            break;
+        case Action::Pointer:
+            if (args == 1) {
+                if (t[2] != "none") r.fail("pointer takes X Y, or none, got \"" + t[2] + "\"");
+                e.down = false;
+            } else {
+                e.x = static_cast<float>(r.number(t[2], "a canvas x in pixels"));
+                e.y = static_cast<float>(r.number(t[3], "a canvas y in pixels"));
+                e.down = true;
+            }
+            break;
+    }
+    if ((e.action == Action::Down || e.action == Action::Up || e.action == Action::Key ||
+         e.action == Action::Click || e.action == Action::Call) &&
+        e.name.empty())
+        r.fail(std::string(form->word) + " needs a name, got \"\"");
+    return e;
+}
+
+}  // namespace
+
+InputScript InputScript::parse(std::string_view text, std::string file) {
+    InputScript script;
+    script.file_ = std::move(file);
+    int lineNumber = 0;
+    int previousLine = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        LineReader reader{script.file_, lineNumber};
+        std::vector<std::string> tokens = reader.tokens(line);
+        if (tokens.empty()) continue;
+        ScriptEvent e = parseLine(reader, tokens);
+        if (!script.events_.empty() && e.time < script.events_.back().time) {
+            std::ostringstream what;
+            what << "the time " << tokens[0] << " comes before the time "
+                 << script.events_.back().time << " of line " << previousLine
+                 << "; times must not go backwards";
+            reader.fail(what.str());
+        }
+        previousLine = lineNumber;
+        script.events_.push_back(std::move(e));
+    }
+    return script;
+}
+
+InputScript InputScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputScriptError(file.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw InputScriptError(file.string() + ": cannot be read");
+    return parse(text.str(), file.string());
+}
+
+void InputScript::apply(World& world) {
+    // A hair of slack: frame times summed in floating point land just short of a
+    // whole number of seconds.
+    const double now = world.time().unscaledTime + 1e-6;
+    while (next_ < events_.size() && events_[next_].time <= now) run(events_[next_++], world);
+}
+
+void InputScript::run(const ScriptEvent& e, World& world) const {
+    Input& input = world.input();
+    auto error = [&](const std::string& what) {
+        Log::error(file_ + ":" + std::to_string(e.line) + ": " + what);
+    };
+    switch (e.action) {
+        case Action::Stick:
+            input.setJoystick(e.x, e.y);
+            return;
+        case Action::Down:
+            input.setButton(e.name, true);
+            return;
+        case Action::Up:
+            input.setButton(e.name, false);
+            return;
+        case Action::Key:
+            input.setKey(e.name, e.down);
+            return;
+        case Action::Pointer:
+            if (e.down) {
+                input.setPointer({e.x, e.y});
+            } else {
+                input.clearPointer();
+            }
+            return;
+        case Action::Click:
+        case Action::Call:
+            break;
+    }
+    const char* word = e.action == Action::Click ? "click" : "call";
+    GameObject* target = world.find(e.name);
+    if (!target) return error(std::string(word) + ": no shown object \"" + e.name + "\"");
+    if (e.action == Action::Call) {
+        if (std::string what = callOperation(*target, e.component, e.operation, e.argument);
+            !what.empty())
+            error("call: " + what);
+        return;
+    }
+    bool anyButton = false;
+    for (size_t i = 0; i < target->components().size(); ++i)
+        if (auto* b = dynamic_cast<Button*>(target->components()[i].get()); b && !b->removed()) {
+            anyButton = true;
+            if (std::string what = b->tryPress(); !what.empty())
+                error("click \"" + e.name + "\": " + what);
+        }
+    if (!anyButton) error("click: \"" + e.name + "\" has no Button");
+}
+
+}  // namespace engine

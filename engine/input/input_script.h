@@ -1,0 +1,69 @@
+#pragma once
+// Scripted input for tests and demos: a text file of timed events that drive the same
+// input state as the player's hands, and press buttons or call operations by name.
+//
+//   # comments start with '#', on their own line or after an event
+//   0     stick 1 0                 # joystick horizontal, vertical in [-1, 1]
+//   0.5   down jumpButton           # a named button goes down (touch or platform)
+//   0.6   up jumpButton
+//   1     key Z down                # a key goes down or up
+//   2     click Canvas/Pause        # press the Buttons on that object
+//   2.5   call Canvas UiScripts loadsecne Snack1   # run an operation as a button would
+//   3     pointer 640 360           # the pointer at a canvas point ("pointer none": gone)
+//
+// TIME is seconds since the run started, unscaled (the pause menu does not stop a
+// script); times never go backwards. Words with spaces go in double quotes
+// ("Canvas/Play Button"). Every event whose time has come applies at the start of a
+// frame, in file order; events at time 0 apply on the first frame.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/content_error.h"
+
+namespace engine {
+
+class World;
+
+// A refused script line: "FILE:LINE: what is wrong".
+struct InputScriptError : ContentError {
+    using ContentError::ContentError;
+};
+
+struct ScriptEvent {
+    enum class Action { Stick, Down, Up, Key, Click, Call, Pointer };
+    double time = 0;
+    int line = 0;
+    Action action = Action::Stick;
+    float x = 0, y = 0;  // stick: horizontal, vertical; pointer: canvas point
+    bool down = false;   // key: down or up; pointer: false for "none"
+    std::string name;    // button or key name; the object path of click and call
+    std::string component, operation, argument;  // call
+};
+
+class InputScript {
+public:
+    // These throw InputScriptError for the first bad line, or a file that cannot be read.
+    static InputScript parse(std::string_view text, std::string file);
+    static InputScript load(const std::filesystem::path& file);
+
+    // Applies every event that is due by world.time().unscaledTime and was not applied
+    // yet. A click or call that cannot run (no such shown object, no Button, unknown
+    // component or operation) logs one error line naming the script line; the script
+    // goes on.
+    void apply(World& world);
+    bool finished() const { return next_ == events_.size(); }
+
+    const std::string& file() const { return file_; }
+    const std::vector<ScriptEvent>& events() const { return events_; }
+
+private:
+    void run(const ScriptEvent& e, World& world) const;
+
+    std::string file_;
+    std::vector<ScriptEvent> events_;
+    size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/services/services.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/services/data_directory.h"
+#include "engine/services/web_address.h"
+
+namespace engine {
+
+Services::Services(World& world) : world_(world) {}
+
+const std::filesystem::path& Services::dataDir() {
+    if (dataDir_.empty()) dataDir_ = xdgDataDirectory(kDataFolder);
+    if (!dataDirReady_) {
+        dataDirReady_ = true;
+        if (std::string error = createDataDirectory(dataDir_); !error.empty()) Log::error(error);
+    }
+    return dataDir_;
+}
+
+void Services::setDataDir(std::filesystem::path dir) {
+    dataDir_ = std::move(dir);
+    dataDirReady_ = false;
+}
+
+bool Services::openUrl(std::string_view address) {
+    if (!isWebAddress(address)) {
+        std::string shown;
+        for (char c : address.substr(0, 200))
+            shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        Log::error("refused to open \"" + shown +
+                   "\": only http:// and https:// addresses without spaces open");
+        return false;
+    }
+    lastOpenedUrl_ = std::string(address);
+    if (hasWindow_ && !launchBrowser(lastOpenedUrl_))
+        Log::error("could not start xdg-open to open " + lastOpenedUrl_);
+    return true;
+}
+
+void Services::setScreenSize(int width, int height) {
+    screen_.width = std::max(1, width);
+    screen_.height = std::max(1, height);
+}
+
+}  // namespace engine

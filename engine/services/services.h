@@ -1,0 +1,60 @@
+#pragma once
+// The outside services the game uses: the per-user data directory, quitting, opening
+// a web page, the screen's size and the advertising stand-in. One per world.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/services/ads.h"
+#include "engine/services/screen.h"
+
+namespace engine {
+
+class World;
+
+class Services {
+public:
+    // The folder under the user's data home (data_directory.h).
+    static constexpr std::string_view kDataFolder = "platformer";
+
+    explicit Services(World& world);
+
+    // ---- data directory
+    // The per-user data directory (XDG rules) unless set; created on first use. A
+    // directory that cannot be created logs one error line and is returned all the
+    // same, so that the file operation on it reports its own failure.
+    const std::filesystem::path& dataDir();
+    // Overrides it (the --data-dir flag, tests); created on its next use.
+    void setDataDir(std::filesystem::path dir);
+
+    // ---- quitting: the main loop ends after the frame that asked
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- web pages
+    // Opens an http:// or https:// address (web_address.h) in the browser when the
+    // game has a window; a headless game only records it. Any other address is
+    // refused with an error line. Returns whether it was accepted.
+    bool openUrl(std::string_view address);
+    const std::string& lastOpenedUrl() const { return lastOpenedUrl_; }
+    void setHasWindow(bool hasWindow) { hasWindow_ = hasWindow; }
+
+    // ---- screen, in pixels
+    const Screen& screen() const { return screen_; }
+    void setScreenSize(int width, int height);
+
+    Ads& ads() { return ads_; }
+    const Ads& ads() const { return ads_; }
+
+private:
+    World& world_;
+    std::filesystem::path dataDir_;
+    bool dataDirReady_ = false;
+    bool quitRequested_ = false;
+    bool hasWindow_ = false;
+    std::string lastOpenedUrl_;
+    Screen screen_;
+    Ads ads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+namespace engine {
+
+CanvasMapping canvasMapping(Vec2 screenSize) {
+    float scale = std::min(screenSize.x / kCanvasSize.x, screenSize.y / kCanvasSize.y);
+    if (!(scale > 0)) return {};
+    return {scale, Vec2{(screenSize.x - kCanvasSize.x * scale) / 2,
+                        (screenSize.y - kCanvasSize.y * scale) / 2}};
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Every scene of the build list runs headless for a few seconds without an error
+// line. Under the sanitizer build this also shows the scenes free of memory faults.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run_process.h"
+
+namespace {
+
+std::vector<std::string> buildList() {
+    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/project.json");
+    auto j = nlohmann::json::parse(in, nullptr, true, true);
+    return j.at("scenes").get<std::vector<std::string>>();
+}
+
+class EveryScene : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
+    auto r = testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
+                                                   "--seed", "1", "--data-dir", ::testing::TempDir()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(buildList()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
