@@ -93,6 +93,9 @@ void World::runFixedSteps() {
             Component* c = components_[i];
             if (c->active_ && c->started_ && !c->removed_) c->onFixedStep();
         }
+        // What those steps spawned starts now, so it hears the events of this step
+        // (a shot fired point-blank into an enemy bursts at once).
+        runPendingStarts();
         physics_->fixedStep(Time::kFixedStep);
         time_.inFixedStep = false;
         runPendingStarts();

@@ -1,0 +1,161 @@
+#include "engine/physics/contact_events.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "engine/core/object.h"
+#include "engine/core/project.h"
+#include "engine/physics/area.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/pose.h"
+
+namespace engine {
+
+// Box2D keeps a fixture's user data as an integer; the game's fixtures hold their Area.
+Area* areaOf(b2Fixture* f) { return std::bit_cast<Area*>(f->GetUserData().pointer); }
+
+namespace {
+
+bool samePair(Area* a, Area* b, Area* c, Area* d) {
+    return (a == c && b == d) || (a == d && b == c);
+}
+
+}  // namespace
+
+bool ContactEvents::otherTouch(b2Contact* contact, Area* a, Area* b) {
+    if (a->fixtureCount_ == 1 && b->fixtureCount_ == 1) return false;  // one pair only
+    // The dynamic side's list is the short one (a static ground touches everything).
+    b2Body* body = contact->GetFixtureA()->GetBody();
+    if (body->GetType() == b2_staticBody) body = contact->GetFixtureB()->GetBody();
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+        b2Contact* c = e->contact;
+        if (c != contact && c->IsTouching() &&
+            samePair(areaOf(c->GetFixtureA()), areaOf(c->GetFixtureB()), a, b))
+            return true;
+    }
+    return false;
+}
+
+ContactEvents::ContactEvents(const Project& project) : project_(project) {
+    events_.reserve(kReserved);
+}
+
+bool ContactEvents::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    Area* a = areaOf(fa);
+    Area* b = areaOf(fb);
+    if (!a || !b) return b2ContactFilter::ShouldCollide(fa, fb);
+    int la = a->builtLayer_, lb = b->builtLayer_;
+    if (la < 0 || la >= Project::kMaxLayers || lb < 0 || lb >= Project::kMaxLayers) return false;
+    return (project_.collides[la] >> lb) & 1u;
+}
+
+void ContactEvents::BeginContact(b2Contact* contact) {
+    Area* a = areaOf(contact->GetFixtureA());
+    Area* b = areaOf(contact->GetFixtureB());
+    if (!a || !b || otherTouch(contact, a, b)) return;
+    Event e;
+    e.a = a;
+    e.b = b;
+    e.kind = Kind::Begin;
+    e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!e.trigger) {
+        b2WorldManifold m;
+        contact->GetWorldManifold(&m);
+        int n = contact->GetManifold()->pointCount;
+        b2Vec2 p(0, 0);
+        for (int i = 0; i < n; ++i) p += m.points[i];
+        if (n > 0) p *= 1.0f / static_cast<float>(n);
+        e.normal = m.normal;
+        e.point = p;
+        e.velocityA = contact->GetFixtureA()->GetBody()->GetLinearVelocityFromWorldPoint(p);
+        e.velocityB = contact->GetFixtureB()->GetBody()->GetLinearVelocityFromWorldPoint(p);
+    }
+    events_.push_back(e);
+}
+
+void ContactEvents::EndContact(b2Contact* contact) {
+    Area* a = areaOf(contact->GetFixtureA());
+    Area* b = areaOf(contact->GetFixtureB());
+    if (!a || !b || otherTouch(contact, a, b)) return;
+    // A begin nobody has heard of yet: the pair hears of neither.
+    for (size_t i = next_; i < events_.size(); ++i) {
+        Event& e = events_[i];
+        if (e.kind == Kind::Begin && !e.cancelled && samePair(e.a.get(), e.b.get(), a, b)) {
+            e.cancelled = true;
+            return;
+        }
+    }
+    if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
+    Event e;
+    e.a = a;
+    e.b = b;
+    e.kind = Kind::End;
+    e.trigger = true;
+    // Ended while its begin is being delivered: the components that heard the begin,
+    // and only they, hear the end.
+    if (delivering_ && next_ > 0) {
+        const Event& current = events_[next_ - 1];
+        if (current.kind == Kind::Begin && samePair(current.a.get(), current.b.get(), a, b)) {
+            e.a = current.a;
+            e.b = current.b;
+            e.sides = deliveringSide_ == kSideA ? kSideA : kBothSides;
+            e.cutSide = deliveringSide_;
+            e.heard = deliveringComponent_ + 1;
+        }
+    }
+    events_.push_back(e);
+}
+
+bool ContactEvents::live(const Event& e) const {
+    Area* a = e.a.get();
+    Area* b = e.b.get();
+    if (!a || !b || a->removed() || b->removed()) return false;
+    if (a->gameObject().removed() || b->gameObject().removed()) return false;
+    return e.kind == Kind::End || (a->inWorld() && b->inWorld());
+}
+
+void ContactEvents::deliverTo(const Event& e, Side side) {
+    deliveringSide_ = side;
+    // Index loop over a count taken first: handlers may add components.
+    size_t count = (side == kSideA ? e.a : e.b)->gameObject().components().size();
+    if (side == e.cutSide) count = std::min(count, e.heard);
+    for (size_t i = 0; i < count; ++i) {
+        if (!live(e)) return;
+        Area& self = *(side == kSideA ? e.a : e.b);
+        Area& other = *(side == kSideA ? e.b : e.a);
+        const auto& components = self.gameObject().components();
+        if (i >= components.size()) return;
+        Component& c = *components[i];
+        if (!c.isActiveAndEnabled() || !c.started()) continue;
+        deliveringComponent_ = i;
+        if (e.kind == Kind::End) {
+            c.onOverlapEnd(other);
+        } else if (e.trigger) {
+            c.onOverlapBegin(other);
+        } else {
+            b2Vec2 n = side == kSideA ? -e.normal : e.normal;
+            b2Vec2 v = side == kSideA ? e.velocityA - e.velocityB : e.velocityB - e.velocityA;
+            c.onContactBegin(Contact{self, other, fromB2(n), fromB2(e.point), fromB2(v)});
+        }
+    }
+}
+
+void ContactEvents::deliver() {
+    delivering_ = true;
+    while (next_ < events_.size()) {
+        // A copy: handlers may record more events and so move the buffer.
+        Event e = events_[next_++];
+        if (e.cancelled) continue;
+        if (e.sides & kSideA) deliverTo(e, kSideA);
+        if (e.sides & kSideB) deliverTo(e, kSideB);
+    }
+    events_.clear();
+    next_ = 0;
+    delivering_ = false;
+}
+
+}  // namespace engine
