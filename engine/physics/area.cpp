@@ -148,6 +148,7 @@ int Area::localParts(std::span<ShapePart, kMaxParts> out) const {
 }
 
 void Area::createFixtures(b2Body* target, std::span<const ShapePart> parts) {
+    inputsKnown_ = false;
     builtTrigger_ = isTrigger;
     builtLayer_ = gameObject().layer;
     builtFriction_ = friction;
@@ -212,6 +213,19 @@ void Area::sync() {
             lastRotation_ = t.rotation();
         }
     }
+    // The common case, every step for every area: nothing changed.
+    bool ownFrame = &bodyObject() == &gameObject();
+    Vec3 scale = transform().lossyScale();
+    if (ownFrame && inputsKnown_ && scale == builtScale_ && offset == builtOffset_ &&
+        shapeFields() == builtFields_ && isTrigger == builtTrigger_ &&
+        gameObject().layer == builtLayer_ && friction == builtFriction_ &&
+        bounciness == builtBounciness_)
+        return;
+    inputsKnown_ = ownFrame;
+    builtScale_ = scale;
+    builtOffset_ = offset;
+    builtFields_ = shapeFields();
+
     std::array<ShapePart, kMaxParts> parts;
     auto now = std::span(parts).first(static_cast<size_t>(localParts(parts)));
     bool sameFixtures = static_cast<int>(now.size()) == fixtureCount_ && isTrigger == builtTrigger_;

@@ -80,6 +80,9 @@ public:
 protected:
     // The pieces of the shape placed as `at` says, at most kMaxParts; returns how many.
     virtual int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const = 0;
+    // The shape's own fields (size, radius, direction), so that a physics step can tell
+    // at a glance that nothing changed.
+    virtual std::array<float, 3> shapeFields() const = 0;
 
 private:
     friend class Body;
@@ -119,6 +122,12 @@ private:
     bool builtTrigger_ = false;
     int builtLayer_ = 0;
     float builtFriction_ = 0, builtBounciness_ = 0;
+    // What the parts were last computed from, for an area on its body's own object
+    // (or a static one): then the parts depend on nothing else.
+    bool inputsKnown_ = false;
+    Vec3 builtScale_;
+    Vec2 builtOffset_;
+    std::array<float, 3> builtFields_{};
     size_t index_ = 0;   // in Physics::areas_
     Vec3 lastPosition_;  // the own static body's object pose as last synced
     Quat lastRotation_;

@@ -11,6 +11,7 @@ public:
 
 protected:
     int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const override;
+    std::array<float, 3> shapeFields() const override { return {radius, 0, 0}; }
 };
 
 }  // namespace engine
