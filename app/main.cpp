@@ -1,11 +1,11 @@
-// The game executable: flags, the first scene, the main loop.
-#include <cmath>
+// The game executable: flags, the first scene, and the way it runs.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
-#include <nlohmann/json.hpp>
-
+#include "app/dumps.h"
 #include "app/options.h"
+#include "app/runs.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -17,30 +17,18 @@
 #include "game/class_values.h"
 #include "game/game_types.h"
 
-namespace {
-
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-void dumpScene(const engine::World& world) {
-    for (const auto& o : world.objects()) {
-        if (o->removed()) continue;
-        engine::Vec3 p = o->transform.position();
-        nlohmann::ordered_json line;
-        line["name"] = o->name;
-        line["path"] = o->path();
-        line["tag"] = o->tag;
-        line["shown"] = o->activeInHierarchy();
-        line["position"] = {p.x, p.y, p.z};
-        std::cout << line.dump() << '\n';
-    }
-}
-
 int fail(const std::string& message) {
     std::fprintf(stderr, "game: %s\n", message.c_str());
     return 2;
 }
 
-}  // namespace
+bool loadFirstScene(engine::World& world, const std::string& scene) {
+    engine::Log::setSink({});  // the refusal is printed once, as the exit message
+    bool loaded = world.loadSceneNow(scene);
+    engine::Log::printToConsole();
+    if (!loaded) fail(world.lastError());
+    return loaded;
+}
 
 int main(int argc, char** argv) {
     game::classValues();  // takes the process-start values before anything runs
@@ -52,8 +40,13 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    if (opts.headless && !opts.frames && !opts.seconds)
-        return fail("--headless needs --frames N or --seconds S");
+    const bool timedemo = !opts.timedemo.empty();
+    const bool screenshot = !opts.screenshot.empty();
+    const bool windowed = !opts.headless && !timedemo && !screenshot;
+    if (!opts.frames && !opts.seconds) {
+        if (opts.headless) return fail("--headless needs --frames N or --seconds S");
+        if (screenshot) return fail("--screenshot needs --frames N or --seconds S");
+    }
 
     engine::Log::printToConsole();
     if (opts.seed) engine::Random::seed(*opts.seed);
@@ -66,35 +59,37 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::InputScript> script;
     try {
         project = engine::Project::load(opts.assetsDir.empty() ? GAME_ASSETS_DIR : opts.assetsDir);
-        if (!opts.inputFile.empty())
-            script = std::make_unique<engine::InputScript>(engine::InputScript::load(opts.inputFile));
+        const std::string& scriptFile = timedemo ? opts.timedemo : opts.inputFile;
+        if (!scriptFile.empty())
+            script = std::make_unique<engine::InputScript>(engine::InputScript::load(scriptFile));
     } catch (const engine::ContentError& e) {
         return fail(e.what());
     }
 
     engine::World world(registry, project);
     if (!opts.dataDir.empty()) world.services().setDataDir(opts.dataDir);
-    if (script) world.setFrameStartHook([&script](engine::World& w) { script->apply(w); });
+    world.services().setScreenSize(opts.width, opts.height);
 
     std::string scene = opts.scene;
     if (scene.empty()) {
         if (project.scenes.empty()) return fail("the build list in project.json names no scene");
         scene = project.scenes.front();
     }
-    engine::Log::setSink({});  // the refusal is printed once, as the exit message
-    if (!world.loadSceneNow(scene)) return fail(world.lastError());
-    engine::Log::printToConsole();
 
-    if (!opts.headless)
-        std::fprintf(stderr, "game: this build has no window yet; running the scene headless "
-                             "(see --help)\n");
-
-    long frames = opts.frames ? *opts.frames
-                  : opts.seconds ? std::lround(*opts.seconds / kHeadlessFrame)
-                                 : std::lround(10.0 / kHeadlessFrame);
-    for (long i = 0; i < frames && !world.services().quitRequested(); ++i) world.step(kHeadlessFrame);
-
-    if (opts.dumpScene) dumpScene(world);
-    if (opts.dumpRegisters) std::cout << game::dumpRegisters().dump() << '\n';
-    return 0;
+    int code = 0;
+    if (windowed) {
+        code = runWindow(world, opts, script.get(), scene);
+    } else {
+        if (script && !timedemo)
+            world.setFrameStartHook([&script](engine::World& w) { script->apply(w); });
+        if (timedemo) {
+            code = runTimedemo(world, opts, *script, scene);
+        } else {
+            if (!loadFirstScene(world, scene)) return 2;
+            code = runHeadless(world, opts);
+        }
+    }
+    if (code == 0 && opts.dumpScene) dumpScene(world);
+    if (code == 0 && opts.dumpRegisters) std::cout << game::dumpRegisters().dump() << '\n';
+    return code;
 }

@@ -7,6 +7,8 @@
 const char* const kUsage =
     "usage: game [--headless] [--scene NAME] [--frames N | --seconds S] [--input FILE]\n"
     "            [--seed N] [--data-dir DIR] [--assets DIR] [--dump-scene] [--dump-registers]\n"
+    "            [--screenshot FILE.png] [--size WxH] [--timedemo FILE] [--log-slow-frames MS]\n"
+    "  Without --headless, --screenshot or --timedemo the game opens a window.\n"
     "  --headless     run without a window, with a fixed frame time of 1/60 s\n"
     "  --scene NAME   the scene to start (default: the first of the build list)\n"
     "  --frames N     stop after N frames;  --seconds S  stop after S seconds\n"
@@ -15,7 +17,15 @@ const char* const kUsage =
     "  --data-dir DIR where the save file lives (default: the per-user data directory)\n"
     "  --assets DIR   the assets folder (default: the one the game was built with)\n"
     "  --dump-scene   at exit, print every object as one JSON line\n"
-    "  --dump-registers  at exit, print every progress register as one JSON object\n";
+    "  --dump-registers  at exit, print every progress register as one JSON object\n"
+    "  --screenshot FILE.png  run headless for --frames N (or --seconds S) and write the\n"
+    "                 last frame as a PNG; needs no display\n"
+    "  --size WxH     the screen size of headless runs and screenshots (default 1280x720)\n"
+    "  --timedemo FILE  play the demo script headless as fast as possible (until its last\n"
+    "                 event, or --frames N) in a temporary data directory unless --data-dir\n"
+    "                 is given, and print frames, seconds, frames per second and peak memory\n"
+    "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
+    "                 a summary of frame times at exit\n";
 
 namespace {
 template <class T>
@@ -46,15 +56,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.dumpRegisters = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" || arg == "--assets") {
+        } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" || arg == "--assets" ||
+                   arg == "--screenshot" || arg == "--timedemo") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
                 error = std::string(arg) + " needs a value";
                 return std::nullopt;
             }
-            std::string& target = arg == "--scene" ? o.scene : arg == "--input" ? o.inputFile
-                                  : arg == "--data-dir"  ? o.dataDir
-                                                         : o.assetsDir;
+            std::string& target = arg == "--scene"        ? o.scene
+                                  : arg == "--input"      ? o.inputFile
+                                  : arg == "--data-dir"   ? o.dataDir
+                                  : arg == "--screenshot" ? o.screenshot
+                                  : arg == "--timedemo"   ? o.timedemo
+                                                          : o.assetsDir;
             target = std::string(v);
         } else if (arg == "--frames") {
             int n = 0;
@@ -74,6 +88,27 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.seconds = s;
+        } else if (arg == "--log-slow-frames") {
+            if (!value(v)) return std::nullopt;
+            std::string text(v);
+            char* end = nullptr;
+            double ms = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !(ms > 0) || ms > 1e6) {
+                error = "--log-slow-frames needs a number of milliseconds, got \"" + text + "\"";
+                return std::nullopt;
+            }
+            o.slowFrameMs = ms;
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !parseNumber(v.substr(0, x), w) ||
+                !parseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), got \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
         } else if (arg == "--seed") {
             uint64_t n = 0;
             if (!value(v)) return std::nullopt;
@@ -86,6 +121,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             error = "unknown argument \"" + std::string(arg) + "\" (see --help)";
             return std::nullopt;
         }
+    }
+    if (!o.timedemo.empty() && !o.inputFile.empty()) {
+        error = "give --input or --timedemo, not both";
+        return std::nullopt;
+    }
+    if (!o.timedemo.empty() && !o.screenshot.empty()) {
+        error = "give --screenshot or --timedemo, not both";
+        return std::nullopt;
     }
     if (o.frames && o.seconds) {
         error = "give --frames or --seconds, not both";

@@ -1,11 +1,24 @@
 #include "game/game_types.h"
 
 #include "engine/core/registry.h"
+#include "game/combat/register.h"
+#include "game/pickups/register.h"
+#include "game/player/register.h"
+#include "game/shop/register.h"
+#include "game/stages/register.h"
+#include "game/state/register.h"
+#include "game/ui/register.h"
 
 namespace game {
 
-void registerGameTypes(engine::TypeRegistry&) {
-    // Each subsystem adds its registration function here as it is built.
+void registerGameTypes(engine::TypeRegistry& r) {
+    registerState(r);
+    registerPlayer(r);
+    registerCombat(r);
+    registerPickups(r);
+    registerStages(r);
+    registerShop(r);
+    registerUi(r);
 }
 
 }  // namespace game

@@ -102,7 +102,7 @@ void ContactEvents::EndContact(b2Contact* contact) {
         if (current.kind == Kind::Begin && samePair(current.a.get(), current.b.get(), a, b)) {
             e.a = current.a;
             e.b = current.b;
-            e.sides = deliveringSide_ == kSideA ? kSideA : kBothSides;
+            e.sides = kBothSides;  // the other side hears the whole begin, so the end too
             e.cutSide = deliveringSide_;
             e.heard = deliveringComponent_ + 1;
         }
@@ -118,13 +118,28 @@ bool ContactEvents::live(const Event& e) const {
     return e.kind == Kind::End || (a->inWorld() && b->inWorld());
 }
 
+// Once a begin's delivery has started, each side hears it for as long as its own area is
+// in the world: a handler that takes its own area out (a shot that bursts on an enemy, a
+// coin that removes itself) does not keep the touch from the other side. An end needs
+// both sides still there.
+bool ContactEvents::hears(const Event& e, Side side) const {
+    if (e.kind == Kind::End) return live(e);
+    Area* self = (side == kSideA ? e.a : e.b).get();
+    Area* other = (side == kSideA ? e.b : e.a).get();
+    if (!self || !other || self->removed() || self->gameObject().removed()) return false;
+    return self->inWorld();
+}
+
 void ContactEvents::deliverTo(const Event& e, Side side) {
     deliveringSide_ = side;
+    // An end recorded outside a delivery (an object removed by code between steps) can
+    // outlive the area it names.
+    if (!hears(e, side)) return;
     // Index loop over a count taken first: handlers may add components.
     size_t count = (side == kSideA ? e.a : e.b)->gameObject().components().size();
     if (side == e.cutSide) count = std::min(count, e.heard);
     for (size_t i = 0; i < count; ++i) {
-        if (!live(e)) return;
+        if (!hears(e, side)) return;
         Area& self = *(side == kSideA ? e.a : e.b);
         Area& other = *(side == kSideA ? e.b : e.a);
         const auto& components = self.gameObject().components();
@@ -149,7 +164,7 @@ void ContactEvents::deliver() {
     while (next_ < events_.size()) {
         // A copy: handlers may record more events and so move the buffer.
         Event e = events_[next_++];
-        if (e.cancelled) continue;
+        if (e.cancelled || !live(e)) continue;
         if (e.sides & kSideA) deliverTo(e, kSideA);
         if (e.sides & kSideB) deliverTo(e, kSideB);
     }

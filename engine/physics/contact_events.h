@@ -54,6 +54,7 @@ private:
     // Whether another fixture pair of the same two areas touches besides `contact`.
     static bool otherTouch(b2Contact* contact, Area* a, Area* b);
     bool live(const Event& e) const;
+    bool hears(const Event& e, Side side) const;
     void deliverTo(const Event& e, Side side);
 
     const Project& project_;

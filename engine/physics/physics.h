@@ -15,11 +15,13 @@
 // onContactBegin(contact); which side hears first is Box2D's choice. When they stop
 // touching and either is a trigger, the components that heard the begin get
 // onOverlapEnd(other), also when an area is disabled or its object hidden. Areas on
-// layers that the project's matrix keeps apart never touch. Once either object is
-// removed, the pair gets no more calls (no end either). Once either area leaves the
-// world (disabled, hidden), its begin goes no further, even part way through the
-// components of one side. A pair that starts and stops touching before it was
-// delivered gets no call at all.
+// layers that the project's matrix keeps apart never touch. A pair whose object was
+// removed (or whose area left the world) before its begin is delivered gets no call.
+// Once the begin is under way, each side hears it for as long as its own area is in the
+// world: a handler that removes, hides or disables its own side (a shot bursting on an
+// enemy) stops its own side's remaining components, not the other side's. Once either
+// object is removed, the pair gets no end. A pair that starts and stops touching before
+// it was delivered gets no call at all.
 //
 // Queries see areas as of the last physics step (a static area moved by code since
 // is found at its old place until the next step). They skip areas out of the world

@@ -121,9 +121,11 @@ nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(const playerData& data,
     return nrbf::encode(doc);
 }
 
-nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc) {
+nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool* rootIsOtherClass) {
+    if (rootIsOtherClass) *rootIsOtherClass = false;
     const nrbf::Object* root = doc.find(doc.rootId);
     const auto* c = root ? std::get_if<nrbf::ClassObject>(root) : nullptr;
+    if (rootIsOtherClass) *rootIsOtherClass = !c || c->info->name != kClassName;
     if (!c) {
         std::size_t at = root ? std::visit([](const auto& o) { return o.offset; }, *root) : 1;
         return nrbf::Error{"the root object is not a class instance, so not a playerData", at};
@@ -135,18 +137,26 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc) {
         return nrbf::Error{"playerData has " + std::to_string(info.members.size()) + " members, expected " +
                                std::to_string(kFields.size()),
                            c->offset};
+    // The reader shares the metadata of identical class records across decodes: checked
+    // once, it need not be checked again.
+    thread_local std::shared_ptr<const nrbf::ClassInfo> lastChecked;
+    if (c->info != lastChecked) {
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            const auto& f = kFields[i];
+            const auto& m = info.members[i];
+            if (m.name != f.name)
+                return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" + m.name +
+                                       "\", expected \"" + f.name + "\"",
+                                   c->offset};
+            if (!(m.type == typeOf(f.kind)))
+                return nrbf::Error{std::string("playerData member ") + f.name + " has type " +
+                                       describeType(m.type) + ", expected " + std::string(kindName(f.kind)),
+                                   c->offset};
+        }
+    }
     playerData out;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         const auto& f = kFields[i];
-        const auto& m = info.members[i];
-        if (m.name != f.name)
-            return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" + m.name +
-                                   "\", expected \"" + f.name + "\"",
-                               c->offset};
-        if (!(m.type == typeOf(f.kind)))
-            return nrbf::Error{std::string("playerData member ") + f.name + " has type " + describeType(m.type) +
-                                   ", expected " + std::string(kindName(f.kind)),
-                               c->offset};
         const nrbf::Value& v = c->values[i];
         switch (f.kind) {
             case K::Int32: out.*f.i = std::get<nrbf::Primitive>(v).asInt32(); break;
@@ -157,19 +167,23 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc) {
                 } else {
                     // The reader has checked that a String member's reference names a string.
                     const auto* s = doc.get<nrbf::StringObject>(std::get<nrbf::Ref>(v).id);
-                    if (!s) return nrbf::Error{std::string("playerData member ") + f.name + " is not a string", c->offset};
+                    if (!s)
+                        return nrbf::Error{std::string("playerData member ") + f.name + " is not a string",
+                                           c->offset};
                     out.*f.s = s->value;
                 }
                 break;
         }
     }
+    lastChecked = c->info;
     return out;
 }
 
-nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes) {
+nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes, bool* rootIsOtherClass) {
+    if (rootIsOtherClass) *rootIsOtherClass = false;
     auto doc = nrbf::decode(bytes);
     if (!doc) return doc.error();
-    return playerDataFromDocument(*doc);
+    return playerDataFromDocument(*doc, rootIsOtherClass);
 }
 
 }  // namespace game

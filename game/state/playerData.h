@@ -114,9 +114,13 @@ engine::nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(
 
 // The stream's root must be a class named "playerData" (any library) with exactly the
 // 69 members, names, order and types of the table. Errors carry the byte offset.
-engine::nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes);
+// rootIsOtherClass, if given, is set to true when the stream is readable but its root
+// is not a playerData at all (the spec's silent case), false otherwise.
+engine::nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes,
+                                                  bool* rootIsOtherClass = nullptr);
 
 // The same check on a decoded Document.
-engine::nrbf::Result<playerData> playerDataFromDocument(const engine::nrbf::Document& doc);
+engine::nrbf::Result<playerData> playerDataFromDocument(const engine::nrbf::Document& doc,
+                                                        bool* rootIsOtherClass = nullptr);
 
 }  // namespace game

@@ -1,0 +1,76 @@
+// The timedemo: a demo script played headless as fast as the machine allows.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include "app/runs.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input_script.h"
+#include "engine/services/services.h"
+
+namespace {
+
+// A fresh folder under the system's temporary directory, removed with the object.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::random_device rd;
+        path_ = std::filesystem::temp_directory_path() /
+                ("platformer-timedemo-" + std::to_string(rd()) + std::to_string(rd()));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+}  // namespace
+
+int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& script,
+                const std::string& scene) {
+    if (script.events().empty()) return fail(script.file() + ": no events to play");
+    // A demo replays the same run every time.
+    if (!opts.seed) engine::Random::seed(1);
+    std::unique_ptr<ScratchDir> scratch;
+    if (opts.dataDir.empty()) {
+        scratch = std::make_unique<ScratchDir>();
+        world.services().setDataDir(scratch->path());
+    }
+    if (!loadFirstScene(world, scene)) return 2;
+    // Only errors reach the console: printing the game's plain lines would time the
+    // terminal, not the game.
+    engine::Log::setSink([](const engine::LogLine& line) {
+        if (line.error) std::fprintf(stderr, "%s\n", line.text.c_str());
+    });
+    world.setFrameStartHook([&script](engine::World& w) { script.apply(w); });
+
+    long frames = opts.frames ? *opts.frames
+                              : std::lround(std::ceil(script.events().back().time / kHeadlessFrame)) + 1;
+    auto start = std::chrono::steady_clock::now();
+    long ran = 0;
+    for (; ran < frames && !world.services().quitRequested(); ++ran) world.step(kHeadlessFrame);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    world.setFrameStartHook({});
+    engine::Log::printToConsole();
+    std::printf("timedemo: %ld frames in %.3f s, %.0f fps, peak %.1f MB\n", ran, seconds,
+                seconds > 0 ? static_cast<double>(ran) / seconds : 0.0, peakMegabytes());
+    return 0;
+}

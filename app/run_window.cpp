@@ -1,0 +1,168 @@
+// The game in a window: SDL's events drive the input, the world is drawn and heard
+// every frame, and the frame time is real time.
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frame_stats.h"
+#include "app/pause_control.h"
+#include "app/runs.h"
+#include "engine/backend/sdl/event_translator.h"
+#include "engine/backend/sdl/graphics.h"
+#include "engine/backend/sdl/mixer.h"
+#include "engine/backend/sdl/placeholder_ads.h"
+#include "engine/backend/sdl/sound_bank.h"
+#include "engine/backend/sdl/sound_system.h"
+#include "engine/backend/sdl/window.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/services/services.h"
+#include "game/ui/ControllingCameraAspectScript.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kPauseButton = "pauseButton";  // the HUD's pause button
+
+double now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+class SdlSession {
+public:
+    ~SdlSession() {
+        if (started_) SDL_Quit();
+    }
+    std::string start() {
+        // Touches are read as touches; the mouse events SDL would make of them are not
+        // wanted (the translator also ignores any that come).
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+            return std::string("cannot start SDL: ") + SDL_GetError();
+        started_ = true;
+        return {};
+    }
+
+private:
+    bool started_ = false;
+};
+
+// Fits the screen size and the cameras to the window after a resize or at start.
+void fitToWindow(engine::World& world, const engine::Window& window,
+                 engine::EventTranslator& translator) {
+    engine::Vec2 px = window.pixelSize();
+    world.services().setScreenSize(static_cast<int>(px.x), static_cast<int>(px.y));
+    translator.setPointScale(window.pointScale());
+    std::vector<game::ControllingCameraAspectScript*> cameras;
+    world.findComponents(cameras);
+    for (auto* c : cameras) c->apply();
+}
+
+// Waits out the rest of a 60 Hz frame where presenting does not wait for the display.
+void pace(double frameStart) {
+    double deadline = frameStart + kFrameSeconds;
+    double left = deadline - now();
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
+    while (now() < deadline) {
+    }
+}
+
+}  // namespace
+
+int runWindow(engine::World& world, const Options& opts, engine::InputScript* script,
+              const std::string& scene) {
+    SdlSession sdl;
+    if (std::string error = sdl.start(); !error.empty()) return fail(error);
+    engine::Window window;
+    if (std::string error = window.open("Platformer", 1280, 720); !error.empty())
+        return fail(error);
+    std::string error;
+    auto graphics = engine::Graphics::create(*window.renderer(), world.project().assetsDir, error);
+    if (!graphics) return fail(error);
+
+    engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
+    engine::Mixer mixer;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
+    else if (std::string why = mixer.open(); !why.empty())
+        std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
+    if (mixer.isOpen()) bank.loadAll();
+    engine::SoundSystem sound(bank, mixer);
+
+    engine::EventTranslator translator(world);
+    PauseControl pause(world);
+    auto ads = std::make_unique<engine::PlaceholderAds>(now);
+    engine::PlaceholderAds& advert = *ads;
+    world.services().ads().setProvider(std::move(ads));
+    world.services().setHasWindow(true);
+    fitToWindow(world, window, translator);
+    if (!loadFirstScene(world, scene)) return 2;
+
+    bool quit = false;
+    world.setFrameStartHook([&](engine::World& w) {
+        translator.setSuspended(pause.ownPause() || advert.showing());
+        for (SDL_Event e; SDL_PollEvent(&e);) translator.handle(e);
+        if (script) script->apply(w);
+        auto asked = translator.takeRequests();
+        if (asked.quit) quit = true;
+        if (asked.fullscreen) window.toggleFullscreen();
+        if (asked.resized) fitToWindow(w, window, translator);
+        if (advert.showing()) {
+            if (asked.resume) advert.close();
+        } else if (asked.resume) {
+            pause.resume();
+        } else if (asked.pause || w.input().pressed(kPauseButton)) {
+            pause.pause();
+        }
+        advert.update();
+    });
+    world.setDrawHook([&](engine::World& w) {
+        graphics->renderer().draw(w, translator.controls());
+        if (advert.showing()) {
+            double wait = advert.waitLeft();
+            graphics->renderer().drawCard(
+                "Advert", wait > 0 ? (wait > 2 ? "You can close it in 3 s"
+                                     : wait > 1 ? "You can close it in 2 s"
+                                                : "You can close it in 1 s")
+                                   : "Tap or press Escape to close");
+        } else if (pause.ownPause()) {
+            graphics->renderer().drawCard("Paused", "Tap or press Escape to play");
+        }
+        SDL_RenderPresent(window.renderer());
+        sound.update(w);
+    });
+
+    long limit = opts.frames    ? *opts.frames
+                 : opts.seconds ? std::lround(*opts.seconds / kFrameSeconds)
+                                : -1;
+    std::unique_ptr<FrameStats> stats;
+    if (opts.slowFrameMs) stats = std::make_unique<FrameStats>(*opts.slowFrameMs);
+    // A first drawing reads the scene's sprites and renders its texts, so that the
+    // first frame of play does not stall on them.
+    graphics->renderer().draw(world, translator.controls());
+    double last = now();
+    double recent = kFrameSeconds;  // a running mean of frame times
+    double work = 0;
+    for (long frame = 0; !quit && !world.services().quitRequested() && frame != limit; ++frame) {
+        double start = now();
+        if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
+        world.step(static_cast<float>(start - last));
+        work = now() - start;
+        // Vsync that does not wait (some drivers, virtual displays) would spin the loop.
+        if (!window.vsync() || recent < kFrameSeconds * 0.6) pace(start);
+        recent += ((now() - start) - recent) * 0.1;
+        last = start;
+    }
+    if (stats) stats->printSummary(stderr);
+    world.setFrameStartHook({});
+    world.setDrawHook({});
+    world.services().ads().setProvider(nullptr);
+    return 0;
+}

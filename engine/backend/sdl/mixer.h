@@ -1,0 +1,52 @@
+#pragma once
+// A few voices mixed into one SDL audio device. Voices play clips from a SoundBank
+// (the clips outlive the mixer). Starting, stopping and asking are safe from the
+// game's thread; the mixing runs on SDL's audio thread.
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/backend/sdl/sound_bank.h"
+
+namespace engine {
+
+class Mixer {
+public:
+    static constexpr int kSampleRate = 48000;
+    static constexpr int kVoices = 32;
+
+    Mixer() = default;
+    ~Mixer();
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    // Opens the default output device (SDL's audio subsystem must be up). "" on
+    // success, else why not; without a device every call below does nothing.
+    std::string open();
+    bool isOpen() const { return device_ != 0; }
+
+    // A voice id (never 0), or 0 when there is no device. When all voices are busy the
+    // oldest gives way.
+    uint32_t start(const SoundClip& clip, float volume, bool loop);
+    void stop(uint32_t voice);
+    bool playing(uint32_t voice) const;
+
+private:
+    struct Voice {
+        const SoundClip* clip = nullptr;
+        size_t position = 0;
+        float volume = 1;
+        bool loop = false;
+        uint32_t id = 0;  // 0: free
+    };
+    static void callback(void* self, Uint8* stream, int bytes);
+    void mix(float* out, int samples);
+
+    SDL_AudioDeviceID device_ = 0;
+    std::array<Voice, kVoices> voices_{};
+    uint32_t nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/backend/sdl/sound_bank.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <system_error>
+
+#include "engine/backend/sdl/asset_name.h"
+#include "engine/backend/sdl/synth.h"
+#include "engine/core/content_error.h"
+#include "engine/core/fields.h"
+#include "engine/core/json_file.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+// A WAV file as mono float samples at `rate`, through SDL's converter.
+SoundClip loadWav(const std::filesystem::path& file, int rate, LoadContext& ctx) {
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length))
+        ctx.fail("cannot read the sound file " + file.string() + ": " + SDL_GetError());
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) < 0) {
+        SDL_FreeWAV(data);
+        ctx.fail("cannot convert the sound file " + file.string() + ": " + SDL_GetError());
+    }
+    std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(buffer.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = buffer.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) < 0)
+        ctx.fail("cannot convert the sound file " + file.string() + ": " + SDL_GetError());
+    SoundClip clip;
+    clip.samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
+    std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
+    return clip;
+}
+}  // namespace
+
+SoundClip SoundBank::load(const std::filesystem::path& file) const {
+    nlohmann::json j = readJsonFile(file);
+    LoadContext ctx;
+    ctx.file = displayPath(file);
+    if (!j.is_object()) ctx.fail("expected an object of synthesis parameters or {\"file\": ...}");
+    if (auto it = j.find("file"); it != j.end()) {
+        std::string name = it->is_string() ? it->get<std::string>() : "";
+        if (!isPlainAssetName(name))
+            ctx.fail("\"file\": expected a plain file name in the same folder, got " + it->dump());
+        return loadWav(file.parent_path() / name, rate_, ctx);
+    }
+    return {synthesize(parseSynth(j, ctx), rate_)};
+}
+
+const SoundClip* SoundBank::find(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
+    std::unique_ptr<SoundClip> clip;
+    if (!isPlainAssetName(name)) {
+        Log::error("sound \"" + std::string(name) +
+                   "\" is not a plain name (letters, digits, '_', '-', '.')");
+    } else {
+        try {
+            clip = std::make_unique<SoundClip>(load(dir_ / (std::string(name) + ".json")));
+        } catch (const ContentError& e) {
+            Log::error(e.what());
+        }
+    }
+    const SoundClip* result = clip.get();
+    clips_.emplace(std::string(name), std::move(clip));
+    return result;
+}
+
+void SoundBank::loadAll() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
+        if (entry.path().extension() == ".json") find(entry.path().stem().string());
+}
+
+}  // namespace engine

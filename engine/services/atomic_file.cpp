@@ -1,0 +1,128 @@
+#include "engine/services/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <chrono>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::string failure(const std::string& what, const std::filesystem::path& path, int err) {
+    return what + " " + path.string() + ": " + std::strerror(err);
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    int release() {
+        int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+private:
+    int fd_;
+};
+
+std::string tempSuffix() {
+    static std::atomic<unsigned> counter{0};
+    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+           std::to_string(static_cast<unsigned long long>(now) & 0xFFFFFF);
+}
+
+}  // namespace
+
+std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
+                                           std::span<const std::uint8_t> bytes) {
+    std::filesystem::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    if (target.filename().empty()) return "cannot write " + target.string() + ": not a file name";
+
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = dir / ("." + target.filename().string() + tempSuffix());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return failure("cannot create", temp, errno);
+    }
+    if (fd < 0) return "cannot create a temporary file beside " + target.string();
+
+    auto abandon = [&](std::string message) {
+        ::unlink(temp.c_str());
+        return std::optional<std::string>(std::move(message));
+    };
+    {
+        Fd file(fd);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return abandon(failure("cannot write", temp, errno));
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(file.get()) != 0) return abandon(failure("cannot flush", temp, errno));
+        if (::close(file.release()) != 0) return abandon(failure("cannot close", temp, errno));
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(failure("cannot replace", target, errno));
+
+    Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d.get() < 0) return failure("saved, but cannot open directory", dir, errno);
+    if (::fsync(d.get()) != 0 && errno != EINVAL) return failure("saved, but cannot flush directory", dir, errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> readFileBounded(const std::filesystem::path& path, std::size_t maxBytes,
+                                           std::vector<std::uint8_t>& out) {
+    maxBytes = std::min<std::size_t>(maxBytes, SIZE_MAX - 1);
+    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return failure("cannot open", path, errno);
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0) return failure("cannot read", path, errno);
+    if (!S_ISREG(st.st_mode)) return "cannot read " + path.string() + ": not a regular file";
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+        return "cannot read " + path.string() + ": " + std::to_string(st.st_size) + " bytes is more than " +
+               std::to_string(maxBytes);
+    // One spare byte shows whether the file grew since fstat. A short read that brings
+    // exactly the size fstat gave is the end of a regular file: no extra read for EOF.
+    std::size_t expected = static_cast<std::size_t>(st.st_size);
+    out.clear();
+    out.resize(expected + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == out.size()) {
+            if (out.size() > maxBytes) break;
+            out.resize(std::min(maxBytes + 1, out.size() * 2));
+        }
+        ssize_t n = ::read(file.get(), out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failure("cannot read", path, errno);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        if (done == expected && done < out.size()) break;
+    }
+    if (done > maxBytes)
+        return "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+    out.resize(done);
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/core/registry.h"
+#include "game/stages/LevelUp.h"
+#include "game/stages/Timer.h"
+#include "game/stages/register.h"
+
+namespace game {
+
+// A stage starts LevelUp, then the hub (PlayerState, order 0), then Timer: the hub's
+// load replaces LevelUp's starting level with the saved one, and the Timer's length,
+// not the hub's, is the stage's time.
+void registerStages(engine::TypeRegistry& r) {
+    r.add<LevelUp>("LevelUp")
+        .startOrder(-100)
+        .field("levelUpBar", &LevelUp::levelUpBar)
+        .field("currentLevel", &LevelUp::currentLevel)
+        .field("levelUpEffect", &LevelUp::levelUpEffect);
+    r.add<Timer>("Timer")
+        .startOrder(100)
+        .field("slider", &Timer::slider)
+        .field("timeBar", &Timer::timeBar)
+        .field("portal", &Timer::portal)
+        .field("pets", &Timer::pets)
+        .field("ApplyPets", &Timer::ApplyPets)
+        .field("gameOver", &Timer::gameOver);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The save file "player.fun" in the per-user data directory: one playerData record.
+#include <filesystem>
+#include <optional>
+
+#include "game/state/playerData.h"
+
+namespace game {
+
+class PlayerState;
+
+class saveSystem {
+public:
+    // Writes the save file from the registers and the given hub (its CoinAmount is the
+    // coin member). The file is replaced whole or not at all: a failed write logs an
+    // error line and leaves the previous save as it was.
+    static void savePlayer(PlayerState& SAVE);
+    // The record in the save file, or nothing: no file ("not found save" and the path
+    // go to the log as an error line), or a file that is not a playerData record
+    // (damaged, truncated, another class or member list: the reason is logged).
+    static std::optional<playerData> LoadData();
+
+    static std::filesystem::path savePath();
+    // Files larger than this are no save of ours and are refused unread.
+    static constexpr std::size_t kMaxSaveBytes = 64 * 1024;
+};
+
+// The record as a save fills it: every member from its register, coin from the hub.
+playerData makePlayerData(const PlayerState& SAVE);
+
+}  // namespace game

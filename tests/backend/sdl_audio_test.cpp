@@ -1,0 +1,167 @@
+// Synthesised clips, the sound bank's files, and audio sources heard through a real
+// SDL audio device (SDL's dummy driver, which needs no sound card).
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/audio_source.h"
+#include "engine/backend/sdl/mixer.h"
+#include "engine/backend/sdl/sound_bank.h"
+#include "engine/backend/sdl/sound_system.h"
+#include "engine/backend/sdl/synth.h"
+#include "engine/core/content_error.h"
+#include "engine/core/fields.h"
+#include "support/temp_dir.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+
+// Sign changes per second over [from, to) seconds: twice the frequency of a tone.
+double crossingsPerSecond(const std::vector<float>& s, double from, double to) {
+    size_t a = static_cast<size_t>(from * kRate), b = static_cast<size_t>(to * kRate);
+    int n = 0;
+    for (size_t i = a + 1; i < b && i < s.size(); ++i)
+        if ((s[i - 1] < 0) != (s[i] < 0)) ++n;
+    return n / (to - from);
+}
+
+engine::SynthParams parse(const char* json) {
+    engine::LoadContext ctx;
+    ctx.file = "shot.json";
+    return engine::parseSynth(nlohmann::json::parse(json), ctx);
+}
+
+TEST(Synth, SweepsAndNotesSoundAtTheirPitchForTheirLength) {
+    auto shot = engine::synthesize(parse(R"({"wave": "square", "from": 880, "to": 440, "ms": 60})"), kRate);
+    EXPECT_EQ(shot.size(), 60u * kRate / 1000);
+    // Ten milliseconds hold a handful of periods: within 15%, and clearly an octave apart.
+    double start = crossingsPerSecond(shot, 0.0, 0.01), end = crossingsPerSecond(shot, 0.05, 0.06);
+    EXPECT_NEAR(start, 2 * 850, 2 * 850 * 0.15);
+    EXPECT_NEAR(end, 2 * 450, 2 * 450 * 0.15);
+    EXPECT_GT(start, 1.5 * end);
+
+    auto coin = engine::synthesize(parse(R"({"wave": "triangle", "notes": [988, 1319], "ms": 80})"), kRate);
+    EXPECT_NEAR(crossingsPerSecond(coin, 0.005, 0.035), 2 * 988, 2 * 988 * 0.05);
+    EXPECT_NEAR(crossingsPerSecond(coin, 0.045, 0.075), 2 * 1319, 2 * 1319 * 0.05);
+
+    // The envelope starts and ends at silence, so a clip never clicks.
+    for (const auto* s : {&shot, &coin}) {
+        EXPECT_LT(std::abs(s->front()), 0.05f);
+        EXPECT_LT(std::abs(s->back()), 0.05f);
+        float peak = 0;
+        for (float v : *s) peak = std::max(peak, std::abs(v));
+        EXPECT_NEAR(peak, 0.5f, 0.01f);  // the default volume
+    }
+}
+
+TEST(Synth, BadParametersNameTheFieldAndFile) {
+    struct Case {
+        const char* json;
+        const char* says;
+    } cases[] = {
+        {R"({"wave": "saw"})", "shot.json: \"wave\": expected"},
+        {R"({"from": "high"})", "shot.json: \"from\": expected a number"},
+        {R"({"ms": 0})", "shot.json: \"ms\": expected a number from"},
+        {R"({"volume": 3})", "shot.json: \"volume\""},
+        {R"({"notes": []})", "shot.json: \"notes\""},
+        {R"({"notes": [440, -5]})", "shot.json: \"notes\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            parse(c.json);
+            ADD_FAILURE() << c.json << " was accepted";
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SoundBank, EveryShippedClipLoadsAndBadNamesAreRefusedOnce) {
+    engine::SoundBank shipped(std::filesystem::path(GAME_ASSETS_DIR) / "sounds", kRate);
+    for (const char* cue : {"shot", "jump", "dash", "coin", "pickup", "hit", "death", "levelup",
+                            "button"}) {
+        const engine::SoundClip* clip = shipped.find(cue);
+        ASSERT_NE(clip, nullptr) << cue;
+        EXPECT_GT(clip->samples.size(), 100u) << cue;
+    }
+    engine::Log::setSink({});
+    engine::Log::clear();
+    testsupport::TempDir dir;
+    dir.write("sounds/broken.json", R"({"wave": "saw"})");
+    dir.write("secret.json", R"({"wave": "square"})");
+    dir.write("sounds/outside.json", R"({"file": "../secret.wav"})");
+    engine::SoundBank bank(dir.path() / "sounds", kRate);
+    for (const char* name : {"broken", "../secret", "missing", "outside", "broken"})
+        EXPECT_EQ(bank.find(name), nullptr) << name;
+    ASSERT_EQ(engine::Log::lines().size(), 4u);  // the second "broken" is not logged again
+    EXPECT_NE(engine::Log::lines()[0].text.find("broken.json: \"wave\""), std::string::npos);
+    EXPECT_NE(engine::Log::lines()[1].text.find("not a plain name"), std::string::npos);
+    EXPECT_NE(engine::Log::lines()[2].text.find("missing.json"), std::string::npos);
+    EXPECT_NE(engine::Log::lines()[3].text.find("expected a plain file name"), std::string::npos);
+}
+
+class Heard : public testsupport::WorldFixture {
+protected:
+    Heard() {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        EXPECT_EQ(mixer.open(), "");
+        loadInline(R"({"objects": [{"name": "Gun", "components": [
+            {"type": "AudioSource", "clip": "shot"}]}]})");
+        source = object("Gun").getComponent<engine::AudioSource>();
+    }
+    ~Heard() override {
+        mixer.~Mixer();
+        new (&mixer) engine::Mixer();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    // Updates until the source stops playing or two seconds of real time pass.
+    bool playsToItsEnd() {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (source->isPlaying() && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            sound.update(*world);
+        }
+        return !source->isPlaying();
+    }
+
+    engine::SoundBank bank{std::filesystem::path(GAME_ASSETS_DIR) / "sounds", engine::Mixer::kSampleRate};
+    engine::Mixer mixer;
+    engine::SoundSystem sound{bank, mixer};
+    engine::AudioSource* source = nullptr;
+};
+
+TEST_F(Heard, APlayedClipEndsAndIsReportedFinished) {
+    source->play();
+    sound.update(*world);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(playsToItsEnd());
+
+    // A looping clip plays on until stopped.
+    source->loop = true;
+    source->play();
+    sound.update(*world);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the 60 ms clip
+    sound.update(*world);
+    EXPECT_TRUE(source->isPlaying());
+    source->stop();
+    sound.update(*world);
+    EXPECT_FALSE(source->isPlaying());
+
+    // A clip that does not exist ends at once (one error line) rather than playing forever.
+    source->loop = false;
+    source->clip = "nothing";
+    source->play();
+    sound.update(*world);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(errors().size(), 1u);
+}
+
+}  // namespace

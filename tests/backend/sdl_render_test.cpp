@@ -1,0 +1,154 @@
+// Drawing into an offscreen surface: what lands where, sprites and their mirror
+// image, letterbox bars, and frames that allocate nothing once warm.
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "alloc_counter.h"
+#include "engine/backend/sdl/graphics.h"
+#include "engine/backend/sdl/offscreen.h"
+#include "engine/services/services.h"
+#include "engine/ui/text_label.h"
+#include "game/ui/register.h"
+#include "support/world_fixture.h"
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+class Drawing : public testsupport::WorldFixture {
+protected:
+    Drawing() {
+        game::registerUi(registry);
+        // An arrow that points right: a mirrored one points left.
+        assets.write("sprites/arrow.json", R"({"size": [2, 1], "shapes": [
+            {"type": "polygon", "points": [[0, -0.5], [1, 0], [0, 0.5]], "color": "FF0000"}]})");
+        assets.write("sprites/broken.json", R"({"shapes": [{"type": "hexagon"}]})");
+    }
+
+    // Draws the scene into a surface of this size; the screen the game sees is the same.
+    void start(std::string_view scene, int w = 1280, int h = 720) {
+        makeWorld();
+        world->services().setScreenSize(w, h);
+        loadInline(scene);
+        ASSERT_EQ(offscreen.create(w, h), "");
+        std::string error;
+        graphics = engine::Graphics::create(*offscreen.renderer(), assets.path(), error);
+        ASSERT_TRUE(graphics) << error;
+    }
+    void draw() { graphics->renderer().draw(*world); }
+    // The pixel at (x, y) of the screen, y counted from the bottom as the game does.
+    Rgba at(int x, int y) const {
+        const SDL_Surface* s = offscreen.surface();
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch;
+        const uint8_t* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    bool red(int x, int y) const {
+        Rgba p = at(x, y);
+        return p.r > 200 && p.g < 60 && p.b < 60;
+    }
+
+    engine::Offscreen offscreen;
+    std::unique_ptr<engine::Graphics> graphics;
+};
+
+// The camera shows 24 x 13.5 units: at 1280x720 a unit is 53.33 pixels and the world
+// origin is the screen centre.
+constexpr const char* kArrows = R"({"objects": [
+  {"name": "Cam", "components": [{"type": "Camera", "background": "000000"},
+                                 {"type": "ControllingCameraAspectScript"}]},
+  {"name": "Right", "position": [-4, 0], "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
+  {"name": "Left", "position": [4, 0], "scale": [-1, 1], "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
+  {"name": "Flipped", "position": [0, 3], "components": [{"type": "SpriteRenderer", "sprite": "arrow", "flipX": true}]},
+  {"name": "Broken", "position": [0, -3], "components": [{"type": "SpriteRenderer", "sprite": "broken",
+     "size": [1, 1], "color": "00FF00"}]}
+]})";
+
+TEST_F(Drawing, SpritesFollowTheirTransformAndMirrorWithANegativeScale) {
+    start(kArrows);
+    draw();
+    const float ppu = 720 / 13.5f;
+    auto px = [&](float wx) { return static_cast<int>(640 + wx * ppu); };
+    auto py = [&](float wy) { return static_cast<int>(360 + wy * ppu); };
+    EXPECT_TRUE(red(px(-4 + 0.2f), py(0)));   // points right: its body is right of the origin
+    EXPECT_FALSE(red(px(-4 - 0.2f), py(0)));
+    EXPECT_TRUE(red(px(4 - 0.2f), py(0)));    // mirrored
+    EXPECT_FALSE(red(px(4 + 0.2f), py(0)));
+    EXPECT_TRUE(red(px(-0.2f), py(3)));       // flipped
+    EXPECT_FALSE(red(px(0.2f), py(3)));
+    // A bad sprite file is one error line naming the file and the shape, and the object
+    // is drawn as its plain shape instead.
+    Rgba g = at(px(0), py(-3));
+    EXPECT_TRUE(g.g > 200 && g.r < 60) << g.r << " " << g.g << " " << g.b;
+    auto errs = errors();
+    ASSERT_EQ(errs.size(), 1u);
+    EXPECT_NE(errs[0].find("broken.json: shapes[0]: expected \"type\" to be one of"),
+              std::string::npos)
+        << errs[0];
+    draw();
+    EXPECT_EQ(errors().size(), 1u);  // once, not every frame
+}
+
+TEST_F(Drawing, AScreenOfAnotherShapeGetsBarsAndTheCanvasScalesIntoTheRest) {
+    // 4:3: the camera and canvas take a 1024x576 band in the middle of 1024x768.
+    start(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera", "background": "3080FF"},
+                                     {"type": "ControllingCameraAspectScript"}]},
+      {"name": "Canvas", "children": [
+        {"name": "Corner", "position": [40, 700], "components": [
+          {"type": "Image", "size": [60, 30], "color": "FF0000"}]}]}]})",
+                 1024, 768);
+    draw();
+    Rgba bar = at(512, 20), view = at(512, 384);
+    EXPECT_EQ(bar.r + bar.g + bar.b, 0);
+    EXPECT_GT(view.b, 150);
+    // The canvas point (40, 700) is at 0.8 scale in the band that starts 96 pixels up.
+    EXPECT_TRUE(red(static_cast<int>(40 * 0.8f), static_cast<int>(96 + 700 * 0.8f)));
+    EXPECT_FALSE(red(static_cast<int>(40 * 0.8f), 768 - 20));
+}
+
+constexpr const char* kBusy = R"({"objects": [
+  {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ControllingCameraAspectScript"}]},
+  {"name": "Thing", "position": [1, 1], "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
+  {"name": "Box", "position": [-2, 1], "components": [{"type": "SpriteRenderer", "shape": "circle"}]},
+  {"name": "Beam", "components": [{"type": "LineRenderer", "start": [0, 0], "end": [5, 2]}]},
+  {"name": "Sparks", "components": [{"type": "ParticleEffect", "playOnAwake": true, "loop": true}]},
+  {"name": "Popup", "position": [0, 2], "components": [
+     {"type": "TextLabel", "world": true, "text": "123", "fontSize": 0.5, "size": [3, 1]}]},
+  {"name": "Canvas", "children": [
+    {"name": "Timer", "position": [640, 680], "components": [{"type": "TextLabel", "text": "58", "size": [200, 50]}]},
+    {"name": "Bar", "position": [200, 680], "components": [{"type": "Image", "fillAmount": 0.5, "size": [300, 30]}]},
+    {"name": "Level", "position": [200, 640], "components": [{"type": "Slider", "value": 0.3, "size": [300, 12]}]},
+    {"name": "Card", "position": [640, 360], "components": [{"type": "Panel", "size": [300, 200]}]},
+    {"name": "Go", "position": [640, 360], "components": [{"type": "Button", "size": [200, 60]}]},
+    {"name": "Stick", "position": [170, 150], "components": [{"type": "Joystick", "size": [200, 200]}]},
+    {"name": "Jump", "position": [1160, 130], "components": [{"type": "TouchButton", "buttonName": "jumpButton", "size": [150, 150]}]}
+  ]}
+]})";
+
+TEST_F(Drawing, SteadyFramesAllocateNothingAndUnchangedTextIsRenderedOnce) {
+    start(kBusy);
+    for (int i = 0; i < 5; ++i) {
+        frames(1);
+        draw();
+    }
+    uint64_t renders = graphics->text().renders();
+    EXPECT_EQ(renders, 2u);  // the popup and the timer, each once
+    uint64_t before = backendtest::allocations();
+    for (int i = 0; i < 30; ++i) draw();
+    EXPECT_EQ(backendtest::allocations() - before, 0u);
+    EXPECT_EQ(graphics->text().renders(), renders);
+
+    // A changed label is rendered again, once.
+    object("Canvas/Timer").getComponent<engine::TextLabel>()->text = "57";
+    draw();
+    draw();
+    EXPECT_EQ(graphics->text().renders(), renders + 1);
+}
+
+}  // namespace
