@@ -150,13 +150,16 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
     double work = 0;
+    // Vsync that does not wait (some drivers, virtual displays) would spin the loop:
+    // then the loop paces itself, from the moment that shows.
+    bool pacing = !window.vsync();
     for (long frame = 0; !quit && !world.services().quitRequested() && frame != limit; ++frame) {
         double start = now();
         if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
         world.step(static_cast<float>(start - last));
         work = now() - start;
-        // Vsync that does not wait (some drivers, virtual displays) would spin the loop.
-        if (!window.vsync() || recent < kFrameSeconds * 0.6) pace(start);
+        if (!pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
+        if (pacing) pace(start);
         recent += ((now() - start) - recent) * 0.1;
         last = start;
     }

@@ -140,6 +140,7 @@ private:
     bool instantiated_ = false;       // the world has taken it into the scene
     bool removed_ = false;
     bool surviveLoads_ = false;
+    double removeAt_ = -1;  // game time of a delayed removal asked for; -1: none
 };
 
 }  // namespace engine

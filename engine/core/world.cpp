@@ -271,7 +271,13 @@ void World::remove(GameObject& object, float delay) {
     if (delay <= 0) {
         markRemoved(object);
     } else {
-        delayedRemovals_.push_back({&object, time_.time + delay});
+        double due = time_.time + delay;
+        if (object.removeAt_ < 0) {
+            delayedRemovals_.push_back(&object);
+            object.removeAt_ = due;
+        } else if (due < object.removeAt_) {
+            object.removeAt_ = due;
+        }
     }
 }
 
@@ -301,19 +307,15 @@ void World::markRemoved(GameObject& object) {
 }
 
 void World::processRemovals() {
-    if (!delayedRemovals_.empty()) {
-        for (size_t i = 0; i < delayedRemovals_.size();) {
-            auto& d = delayedRemovals_[i];
-            GameObject* o = d.object.get();
-            if (!o || o->removed_) {
-                delayedRemovals_[i] = delayedRemovals_.back();
-                delayedRemovals_.pop_back();
-            } else if (time_.time + kTimeEpsilon >= d.due) {
-                markRemoved(*o);
-            } else {
-                ++i;
-            }
+    for (size_t i = 0; i < delayedRemovals_.size();) {
+        GameObject* o = delayedRemovals_[i].get();
+        if (o && !o->removed_ && time_.time + kTimeEpsilon < o->removeAt_) {
+            ++i;
+            continue;
         }
+        if (o && !o->removed_) markRemoved(*o);
+        delayedRemovals_[i] = delayedRemovals_.back();
+        delayedRemovals_.pop_back();
     }
     destroyMarked();
 }

@@ -145,10 +145,6 @@ private:
         bool waitsFrame = false;
         bool cancelled = false;
     };
-    struct DelayedRemoval {
-        Ref<GameObject> object;
-        double due;
-    };
     struct StagedScene;
 
     void adopt(std::vector<std::unique_ptr<GameObject>>& built);
@@ -186,7 +182,9 @@ private:
     std::vector<Component*> startBatch_;
     float accumulator_ = 0;
     std::vector<RoutineEntry> routines_;
-    std::vector<DelayedRemoval> delayedRemovals_;
+    // Objects with a removal due later; the due time is on the object, so asking again
+    // every frame costs nothing and never postpones it.
+    std::vector<Ref<GameObject>> delayedRemovals_;
     bool anyMarked_ = false;
     int routineDepth_ = 0;
 

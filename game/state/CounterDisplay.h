@@ -23,26 +23,84 @@ protected:
 };
 
 // One class per register; the register is the class-level value.
-#define GAME_COUNTER_DISPLAY(Class, Register, Default)       \
-    class Class : public CounterDisplay {                    \
-    public:                                                  \
-        static inline int Register = Default;                \
-                                                             \
-    protected:                                               \
-        int& amount() override { return Register; }          \
-    };
+class ScoreCoins : public CounterDisplay {
+public:
+    static inline int CoinsAmount = 0;
 
-GAME_COUNTER_DISPLAY(ScoreCoins, CoinsAmount, 0)
-GAME_COUNTER_DISPLAY(OmzAmount, OMZAmount, -1)
-GAME_COUNTER_DISPLAY(UniqueKey, UniqueKeyAmount, -1)
-GAME_COUNTER_DISPLAY(UniqueStar, UniqueStarAmount, -1)
-GAME_COUNTER_DISPLAY(Actichment, ActichmentAmount, -1)
-GAME_COUNTER_DISPLAY(LegendryBook, LegendryBookAmount, -1)
-GAME_COUNTER_DISPLAY(RaraBook, RaraBookAmount, -1)
-GAME_COUNTER_DISPLAY(BossTicket, BossTicketAmount, 0)
-GAME_COUNTER_DISPLAY(key, KeyAmount, 0)
-GAME_COUNTER_DISPLAY(petsCollect, PetsAmount, -1)
+protected:
+    int& amount() override { return CoinsAmount; }
+};
 
-#undef GAME_COUNTER_DISPLAY
+class OmzAmount : public CounterDisplay {
+public:
+    static inline int OMZAmount = -1;
+
+protected:
+    int& amount() override { return OMZAmount; }
+};
+
+class UniqueKey : public CounterDisplay {
+public:
+    static inline int UniqueKeyAmount = -1;
+
+protected:
+    int& amount() override { return UniqueKeyAmount; }
+};
+
+class UniqueStar : public CounterDisplay {
+public:
+    static inline int UniqueStarAmount = -1;
+
+protected:
+    int& amount() override { return UniqueStarAmount; }
+};
+
+class Actichment : public CounterDisplay {
+public:
+    static inline int ActichmentAmount = -1;
+
+protected:
+    int& amount() override { return ActichmentAmount; }
+};
+
+class LegendryBook : public CounterDisplay {
+public:
+    static inline int LegendryBookAmount = -1;
+
+protected:
+    int& amount() override { return LegendryBookAmount; }
+};
+
+class RaraBook : public CounterDisplay {
+public:
+    static inline int RaraBookAmount = -1;
+
+protected:
+    int& amount() override { return RaraBookAmount; }
+};
+
+class BossTicket : public CounterDisplay {
+public:
+    static inline int BossTicketAmount = 0;
+
+protected:
+    int& amount() override { return BossTicketAmount; }
+};
+
+class key : public CounterDisplay {
+public:
+    static inline int KeyAmount = 0;
+
+protected:
+    int& amount() override { return KeyAmount; }
+};
+
+class petsCollect : public CounterDisplay {
+public:
+    static inline int PetsAmount = -1;
+
+protected:
+    int& amount() override { return PetsAmount; }
+};
 
 }  // namespace game

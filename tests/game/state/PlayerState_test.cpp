@@ -219,10 +219,11 @@ TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
         {"empty", {}},
         {"not a stream", std::vector<char>(100, 'x')},
     };
+    auto& hub = *object("Hub").getComponent<PlayerState>();
     for (const auto& c : cases) {
         std::ofstream(savePath(), std::ios::binary).write(c.bytes.data(), static_cast<long>(c.bytes.size()));
         engine::Log::clear();
-        PlayerState::ps->loadShots();
+        hub.loadShots();
         EXPECT_EQ(game::dumpRegisters(), before) << c.what;
         ASSERT_EQ(errors().size(), 1u) << c.what;
         EXPECT_NE(errors()[0].find(savePath().string()), std::string::npos) << errors()[0];

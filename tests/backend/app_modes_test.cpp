@@ -1,0 +1,104 @@
+// The game executable's screenshot and timedemo modes on the real assets, and their
+// one-line refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "engine/backend/sdl/png_file.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testsupport::runProcess;
+
+struct Shot {
+    engine::RgbaImage image;
+    // The pixel at a canvas point (origin bottom-left) of a 1280x720 screenshot.
+    engine::RgbaImage::Pixel canvas(int x, int y) const { return image.at(x, 719 - y); }
+    // Whether any pixel of the canvas box is near white.
+    bool anyWhite(int x0, int y0, int x1, int y1) const {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                auto p = canvas(x, y);
+                if (p.r > 230 && p.g > 230 && p.b > 230) return true;
+            }
+        return false;
+    }
+};
+
+TEST(Screenshot, Snack1ShowsTheStageWithItsHudInPlace) {
+    testsupport::TempDir dir;
+    auto file = dir.path() / "snack1.png";
+    auto r = runProcess(GAME_BINARY, {"--scene", "Snack1", "--frames", "30", "--seed", "1",
+                                      "--data-dir", dir.path().string(), "--screenshot",
+                                      file.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    Shot shot;
+    ASSERT_EQ(engine::readPng(file, shot.image), "");
+    ASSERT_EQ(shot.image.width, 1280);
+    ASSERT_EQ(shot.image.height, 720);
+
+    // Not blank: a stage has many colours.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < shot.image.pixels.size(); i += 4 * 97)
+        colours.insert(shot.image.pixels[i] << 16 | shot.image.pixels[i + 1] << 8 |
+                       shot.image.pixels[i + 2]);
+    EXPECT_GT(colours.size(), 40u);
+
+    auto health = shot.canvas(250, 684);  // top left: the health bar, full and red
+    EXPECT_TRUE(health.r > 200 && health.g < 90 && health.b < 90)
+        << int(health.r) << " " << int(health.g) << " " << int(health.b);
+    EXPECT_TRUE(shot.anyWhite(600, 670, 680, 700));  // top centre: the timer's digits
+    auto sky = shot.canvas(640, 400);
+    auto stick = shot.canvas(190, 170);  // bottom left: the joystick, lighter than the stage
+    EXPECT_GT(stick.r + stick.g + stick.b, sky.r + sky.g + sky.b);
+    auto fire = shot.canvas(1000, 250);  // bottom right: the orange fire button
+    EXPECT_TRUE(fire.r > 180 && fire.b < 140) << int(fire.r) << " " << int(fire.b);
+    auto grass = shot.canvas(640, 180);  // the ground under the character
+    EXPECT_TRUE(grass.r > 80 && grass.g > 50 && grass.b < 80)
+        << int(grass.r) << " " << int(grass.g) << " " << int(grass.b);
+}
+
+TEST(Timedemo, PlaysTheCommittedDemoAndPrintsOneLine) {
+    auto r = runProcess(GAME_BINARY, {"--timedemo", std::string(GAME_ASSETS_DIR) + "/demos/Snack1.txt",
+                                      "--scene", "Snack1", "--dump-registers"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(
+        r.out, m, std::regex(R"(timedemo: (\d+) frames in [0-9.]+ s, \d+ fps, peak [0-9.]+ MB\n)")))
+        << r.out;
+    EXPECT_EQ(m[1], "3781");  // the demo's last event is at 63 s
+    EXPECT_NE(r.out.find("\"petsCollect.PetsAmount\":3"), std::string::npos) << r.out;
+}
+
+TEST(AppModes, BadRunsExitTwoWithOneLine) {
+    testsupport::TempDir dir;
+    auto badDemo = dir.write("bad.txt", "0 stick 1 0\n1 wave\n");
+    auto emptyDemo = dir.write("empty.txt", "# nothing\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--timedemo", badDemo.string(), "--scene", "Sandbox"}, badDemo.string() + ":2:"},
+        {{"--timedemo", (dir.path() / "none.txt").string()}, "none.txt"},
+        {{"--timedemo", emptyDemo.string()}, "empty.txt: no events to play"},
+        {{"--scene", "Sandbox", "--screenshot", "x.png"}, "--screenshot needs --frames N"},
+        {{"--scene", "Sandbox", "--frames", "1", "--screenshot",
+          (dir.path() / "no/such/dir/x.png").string()},
+         "cannot write"},
+        {{"--headless", "--frames", "1", "--size", "12x"}, "--size needs WIDTHxHEIGHT"},
+        {{"--log-slow-frames", "-3"}, "--log-slow-frames needs a number of milliseconds"},
+        {{"--timedemo", badDemo.string(), "--input", badDemo.string()}, "not both"},
+    };
+    for (const auto& c : cases) {
+        auto r = runProcess(GAME_BINARY, c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.says;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+}  // namespace
