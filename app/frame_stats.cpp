@@ -26,5 +26,6 @@ void FrameStats::printSummary(std::FILE* out) {
     std::fprintf(out,
                  "game: frames: %zu, median %.2f ms, 99th percentile %.2f ms, max %.2f ms, "
                  "over %.1f ms: %ld, work median %.2f ms, max %.2f ms\n",
-                 t.size(), at(t, 0.5), at(t, 0.99), t.back(), limitMs_, over_, at(w, 0.5), w.back());
+                 t.size(), at(t, 0.5), at(t, 0.99), t.back(), limitMs_, over_, at(w, 0.5),
+                 w.back());
 }

@@ -56,8 +56,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.dumpRegisters = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" || arg == "--assets" ||
-                   arg == "--screenshot" || arg == "--timedemo") {
+        } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" ||
+                   arg == "--assets" || arg == "--screenshot" || arg == "--timedemo") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
                 error = std::string(arg) + " needs a value";
@@ -104,7 +104,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             int w = 0, h = 0;
             if (x == std::string_view::npos || !parseNumber(v.substr(0, x), w) ||
                 !parseNumber(v.substr(x + 1), h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), got \"" + std::string(v) + "\"";
+                error = "--size needs WIDTHxHEIGHT in pixels (16 to 8192), got \"" +
+                        std::string(v) + "\"";
                 return std::nullopt;
             }
             o.width = w;

@@ -13,8 +13,8 @@ struct Options {
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string assetsDir;
-    std::string screenshot;         // write the last frame as a PNG (no display needed)
-    std::string timedemo;           // play this demo script headless as fast as possible
+    std::string screenshot;             // write the last frame as a PNG (no display needed)
+    std::string timedemo;               // play this demo script headless as fast as possible
     std::optional<double> slowFrameMs;  // window: log frames longer than this
     int width = 1280, height = 720;     // the screen size of headless runs and screenshots
     bool dumpScene = false;

@@ -1,8 +1,8 @@
 // Headless runs: a fixed frame time, and a screenshot of the last frame if asked.
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <memory>
+
+#include <SDL2/SDL.h>
 
 #include "app/runs.h"
 #include "engine/backend/sdl/graphics.h"
@@ -21,8 +21,8 @@ int runHeadless(engine::World& world, const Options& opts) {
     if (!opts.screenshot.empty()) {
         std::string error = offscreen.create(opts.width, opts.height);
         if (error.empty())
-            graphics = engine::Graphics::create(*offscreen.renderer(), world.project().assetsDir,
-                                                error);
+            graphics =
+                engine::Graphics::create(*offscreen.renderer(), world.project().assetsDir, error);
         if (!graphics) return fail(error);
     }
     for (long i = 0; i < frames && !world.services().quitRequested(); ++i) {

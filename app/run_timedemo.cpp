@@ -1,11 +1,10 @@
 // The timedemo: a demo script played headless as fast as the machine allows.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <sys/resource.h>
 #include <system_error>
 
 #include "app/runs.h"
@@ -62,12 +61,14 @@ int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& 
     });
     world.setFrameStartHook([&script](engine::World& w) { script.apply(w); });
 
-    long frames = opts.frames ? *opts.frames
-                              : std::lround(std::ceil(script.events().back().time / kHeadlessFrame)) + 1;
+    long frames = opts.frames
+                      ? *opts.frames
+                      : std::lround(std::ceil(script.events().back().time / kHeadlessFrame)) + 1;
     auto start = std::chrono::steady_clock::now();
     long ran = 0;
     for (; ran < frames && !world.services().quitRequested(); ++ran) world.step(kHeadlessFrame);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     world.setFrameStartHook({});
     engine::Log::printToConsole();
     std::printf("timedemo: %ld frames in %.3f s, %.0f fps, peak %.1f MB\n", ran, seconds,

@@ -1,12 +1,12 @@
 // The game in a window: SDL's events drive the input, the world is drawn and heard
 // every frame, and the frame time is real time.
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "app/frame_stats.h"
 #include "app/pause_control.h"
@@ -106,6 +106,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (!loadFirstScene(world, scene)) return 2;
 
     bool quit = false;
+    double drawnAt = 0;  // when the frame's drawing was done, before presenting it
     world.setFrameStartHook([&](engine::World& w) {
         translator.setSuspended(pause.ownPause() || advert.showing());
         for (SDL_Event e; SDL_PollEvent(&e);) translator.handle(e);
@@ -127,14 +128,15 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         graphics->renderer().draw(w, translator.controls());
         if (advert.showing()) {
             double wait = advert.waitLeft();
-            graphics->renderer().drawCard(
-                "Advert", wait > 0 ? (wait > 2 ? "You can close it in 3 s"
-                                     : wait > 1 ? "You can close it in 2 s"
-                                                : "You can close it in 1 s")
-                                   : "Tap or press Escape to close");
+            graphics->renderer().drawCard("Advert", wait > 0
+                                                        ? (wait > 2   ? "You can close it in 3 s"
+                                                           : wait > 1 ? "You can close it in 2 s"
+                                                                      : "You can close it in 1 s")
+                                                        : "Tap or press Escape to close");
         } else if (pause.ownPause()) {
             graphics->renderer().drawCard("Paused", "Tap or press Escape to play");
         }
+        drawnAt = now();
         SDL_RenderPresent(window.renderer());
         sound.update(w);
     });
@@ -143,10 +145,16 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
                  : opts.seconds ? std::lround(*opts.seconds / kFrameSeconds)
                                 : -1;
     std::unique_ptr<FrameStats> stats;
-    if (opts.slowFrameMs) stats = std::make_unique<FrameStats>(*opts.slowFrameMs);
-    // A first drawing reads the scene's sprites and renders its texts, so that the
-    // first frame of play does not stall on them.
+    if (opts.slowFrameMs) {
+        stats = std::make_unique<FrameStats>(*opts.slowFrameMs);
+        std::fprintf(stderr, "game: drawing with SDL's %s renderer, vsync %s\n",
+                     window.driverName(), window.vsync() ? "on" : "off");
+    }
+    // A first frame, drawn and shown before play, reads the scene's sprites, renders its
+    // texts and starts the driver's pipeline, so that the first frame of play does not
+    // stall on them.
     graphics->renderer().draw(world, translator.controls());
+    SDL_RenderPresent(window.renderer());
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
     double work = 0;
@@ -157,7 +165,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         double start = now();
         if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
         world.step(static_cast<float>(start - last));
-        work = now() - start;
+        work = drawnAt - start;
         if (!pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
         if (pacing) pace(start);
         recent += ((now() - start) - recent) * 0.1;

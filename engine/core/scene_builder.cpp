@@ -15,6 +15,10 @@ constexpr int kMaxDepth = 64;
 const char* const kObjectKeys[] = {"name", "tag", "layer", "shown", "position", "rotation", "scale",
                                    "surviveLoads", "components", "children", "template"};
 
+std::string noSuchField(const std::string& type, const std::string& field) {
+    return type + " has no field \"" + field + "\"";
+}
+
 bool isObjectKey(const std::string& k) {
     return std::find(std::begin(kObjectKeys), std::end(kObjectKeys), k) != std::end(kObjectKeys);
 }
@@ -199,8 +203,10 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
                 }
                 const FieldInfo* field = info->field(key);
                 ctx.where = cwhere;
-                if (!field) ctx.fail(type + " has no field \"" + key + "\"");
-                ctx.where = cwhere + "." + key;
+                if (!field) ctx.fail(noSuchField(type, key));
+                ctx.where = cwhere;
+                ctx.where += '.';
+                ctx.where += key;
                 field->load(c, value, ctx);
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
-// The save record (spec Part 1.1): one playerData, written and read as an MS-NRBF
-// stream. Members, names, order and types are those of the spec's table; defaults are
-// the process-start register defaults (Part 1.3).
+// The save record: one playerData, written and read as an MS-NRBF stream. The members'
+// names, order and types are the save file's; defaults are the registers' values at
+// process start.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -104,7 +104,7 @@ const std::array<playerDataField, kPlayerDataMemberCount>& playerDataFields();
 // Identity string of the code library that defines playerData, written in the
 // BinaryLibrary record. The reader accepts any identity.
 inline constexpr std::string_view kPlayerDataLibrary =
-    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "Platformer.Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The stream as the game saves it. A string member whose text equals an earlier string
 // member's is written as a MemberReference to it (the game holds them as one string
@@ -115,7 +115,7 @@ engine::nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(
 // The stream's root must be a class named "playerData" (any library) with exactly the
 // 69 members, names, order and types of the table. Errors carry the byte offset.
 // rootIsOtherClass, if given, is set to true when the stream is readable but its root
-// is not a playerData at all (the spec's silent case), false otherwise.
+// is not a playerData at all (a case the game passes over silently), false otherwise.
 engine::nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes,
                                                   bool* rootIsOtherClass = nullptr);
 

@@ -122,9 +122,11 @@ std::optional<playerData> saveSystem::LoadData() {
         engine::Log::error(*error);
         return std::nullopt;
     }
-    auto record = decodePlayerData(bytes);
+    bool otherClass = false;
+    auto record = decodePlayerData(bytes, &otherClass);
     if (!record) {
-        engine::Log::error(path.string() + ": " + record.error().describe());
+        // A well-formed stream of some other record is passed over without a word.
+        if (!otherClass) engine::Log::error(path.string() + ": " + record.error().describe());
         return std::nullopt;
     }
     return *record;

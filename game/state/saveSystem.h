@@ -16,8 +16,9 @@ public:
     // error line and leaves the previous save as it was.
     static void savePlayer(PlayerState& SAVE);
     // The record in the save file, or nothing: no file ("not found save" and the path
-    // go to the log as an error line), or a file that is not a playerData record
-    // (damaged, truncated, another class or member list: the reason is logged).
+    // go to the log as an error line), a readable stream of another class (silently),
+    // or a file that cannot be read as a playerData (damaged, truncated, another member
+    // list: the reason and the byte offset are logged).
     static std::optional<playerData> LoadData();
 
     static std::filesystem::path savePath();

@@ -1,10 +1,10 @@
 // The game executable's screenshot and timedemo modes on the real assets, and their
 // one-line refusals.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <regex>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/backend/sdl/png_file.h"
 #include "support/run_process.h"
@@ -32,9 +32,9 @@ struct Shot {
 TEST(Screenshot, Snack1ShowsTheStageWithItsHudInPlace) {
     testsupport::TempDir dir;
     auto file = dir.path() / "snack1.png";
-    auto r = runProcess(GAME_BINARY, {"--scene", "Snack1", "--frames", "30", "--seed", "1",
-                                      "--data-dir", dir.path().string(), "--screenshot",
-                                      file.string()});
+    auto r =
+        runProcess(GAME_BINARY, {"--scene", "Snack1", "--frames", "30", "--seed", "1", "--data-dir",
+                                 dir.path().string(), "--screenshot", file.string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     Shot shot;
     ASSERT_EQ(engine::readPng(file, shot.image), "");
@@ -55,7 +55,7 @@ TEST(Screenshot, Snack1ShowsTheStageWithItsHudInPlace) {
     auto sky = shot.canvas(640, 400);
     auto stick = shot.canvas(190, 170);  // bottom left: the joystick, lighter than the stage
     EXPECT_GT(stick.r + stick.g + stick.b, sky.r + sky.g + sky.b);
-    auto fire = shot.canvas(1000, 250);  // bottom right: the orange fire button
+    auto fire = shot.canvas(1000, 300);  // bottom right: the orange fire button, above its label
     EXPECT_TRUE(fire.r > 180 && fire.b < 140) << int(fire.r) << " " << int(fire.b);
     auto grass = shot.canvas(640, 180);  // the ground under the character
     EXPECT_TRUE(grass.r > 80 && grass.g > 50 && grass.b < 80)
@@ -63,8 +63,9 @@ TEST(Screenshot, Snack1ShowsTheStageWithItsHudInPlace) {
 }
 
 TEST(Timedemo, PlaysTheCommittedDemoAndPrintsOneLine) {
-    auto r = runProcess(GAME_BINARY, {"--timedemo", std::string(GAME_ASSETS_DIR) + "/demos/Snack1.txt",
-                                      "--scene", "Snack1", "--dump-registers"});
+    auto r =
+        runProcess(GAME_BINARY, {"--timedemo", std::string(GAME_ASSETS_DIR) + "/demos/Snack1.txt",
+                                 "--scene", "Snack1", "--dump-registers"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(

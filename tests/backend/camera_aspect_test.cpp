@@ -23,8 +23,8 @@ TEST(ControllingCameraAspectScript, BarsGoWhereTheScreenIsTooLongOrTooWide) {
         engine::Rect want;
     } cases[] = {
         {1280, 720, {0, 0, 1, 1}},
-        {1024, 768, {0, 0.125f, 1, 0.75f}},          // 4:3: bars top and bottom
-        {1440, 720, {1.0f / 18, 0, 8.0f / 9, 1}},    // 2:1: bars left and right
+        {1024, 768, {0, 0.125f, 1, 0.75f}},                       // 4:3: bars top and bottom
+        {1440, 720, {1.0f / 18, 0, 8.0f / 9, 1}},                 // 2:1: bars left and right
         {720, 1280, {0, (1 - 0.31640625f) / 2, 1, 0.31640625f}},  // a phone held upright
     };
     for (const Case& c : cases) {

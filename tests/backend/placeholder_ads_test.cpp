@@ -1,9 +1,9 @@
 // The window's placeholder advert: closed early it is skipped, watched it is finished.
-#include <gtest/gtest.h>
+#include "engine/backend/sdl/placeholder_ads.h"
 
 #include <optional>
 
-#include "engine/backend/sdl/placeholder_ads.h"
+#include <gtest/gtest.h>
 
 namespace {
 

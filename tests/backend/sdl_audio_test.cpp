@@ -1,13 +1,12 @@
 // Synthesised clips, the sound bank's files, and audio sources heard through a real
 // SDL audio device (SDL's dummy driver, which needs no sound card).
-#include <SDL2/SDL.h>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <thread>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/backend/sdl/mixer.h"
@@ -39,7 +38,8 @@ engine::SynthParams parse(const char* json) {
 }
 
 TEST(Synth, SweepsAndNotesSoundAtTheirPitchForTheirLength) {
-    auto shot = engine::synthesize(parse(R"({"wave": "square", "from": 880, "to": 440, "ms": 60})"), kRate);
+    auto shot =
+        engine::synthesize(parse(R"({"wave": "square", "from": 880, "to": 440, "ms": 60})"), kRate);
     EXPECT_EQ(shot.size(), 60u * kRate / 1000);
     // Ten milliseconds hold a handful of periods: within 15%, and clearly an octave apart.
     double start = crossingsPerSecond(shot, 0.0, 0.01), end = crossingsPerSecond(shot, 0.05, 0.06);
@@ -47,7 +47,8 @@ TEST(Synth, SweepsAndNotesSoundAtTheirPitchForTheirLength) {
     EXPECT_NEAR(end, 2 * 450, 2 * 450 * 0.15);
     EXPECT_GT(start, 1.5 * end);
 
-    auto coin = engine::synthesize(parse(R"({"wave": "triangle", "notes": [988, 1319], "ms": 80})"), kRate);
+    auto coin =
+        engine::synthesize(parse(R"({"wave": "triangle", "notes": [988, 1319], "ms": 80})"), kRate);
     EXPECT_NEAR(crossingsPerSecond(coin, 0.005, 0.035), 2 * 988, 2 * 988 * 0.05);
     EXPECT_NEAR(crossingsPerSecond(coin, 0.045, 0.075), 2 * 1319, 2 * 1319 * 0.05);
 
@@ -85,8 +86,8 @@ TEST(Synth, BadParametersNameTheFieldAndFile) {
 
 TEST(SoundBank, EveryShippedClipLoadsAndBadNamesAreRefusedOnce) {
     engine::SoundBank shipped(std::filesystem::path(GAME_ASSETS_DIR) / "sounds", kRate);
-    for (const char* cue : {"shot", "jump", "dash", "coin", "pickup", "hit", "death", "levelup",
-                            "button"}) {
+    for (const char* cue :
+         {"shot", "jump", "dash", "coin", "pickup", "hit", "death", "levelup", "button"}) {
         const engine::SoundClip* clip = shipped.find(cue);
         ASSERT_NE(clip, nullptr) << cue;
         EXPECT_GT(clip->samples.size(), 100u) << cue;
@@ -132,7 +133,8 @@ protected:
         return !source->isPlaying();
     }
 
-    engine::SoundBank bank{std::filesystem::path(GAME_ASSETS_DIR) / "sounds", engine::Mixer::kSampleRate};
+    engine::SoundBank bank{std::filesystem::path(GAME_ASSETS_DIR) / "sounds",
+                           engine::Mixer::kSampleRate};
     engine::Mixer mixer;
     engine::SoundSystem sound{bank, mixer};
     engine::AudioSource* source = nullptr;

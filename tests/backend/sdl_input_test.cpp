@@ -1,10 +1,9 @@
 // SDL events in, input state out: the backend's event translation without a window.
-#include <SDL2/SDL.h>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/backend/sdl/event_translator.h"
 #include "engine/input/input.h"
@@ -226,6 +225,11 @@ TEST_F(Translation, KeyboardDrivesTheStickButtonsAndKeys) {
     repeat.key.repeat = 1;
     translator->handle(repeat);
     EXPECT_EQ(hits(), 2);
+    // The control's name may start with a capital, as a scene's object names often do.
+    key(SDL_SCANCODE_C, false);
+    object("Canvas/dashButton").name = "DashButton";
+    key(SDL_SCANCODE_C, true);
+    EXPECT_EQ(hits(), 3);
 
     // Space held by the keyboard and a finger on the jump button: up only when both are.
     key(SDL_SCANCODE_SPACE, true);

@@ -1,10 +1,9 @@
 // Drawing into an offscreen surface: what lands where, sprites and their mirror
 // image, letterbox bars, and frames that allocate nothing once warm.
-#include <SDL2/SDL.h>
-
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "alloc_counter.h"
 #include "engine/backend/sdl/graphics.h"
@@ -75,11 +74,11 @@ TEST_F(Drawing, SpritesFollowTheirTransformAndMirrorWithANegativeScale) {
     const float ppu = 720 / 13.5f;
     auto px = [&](float wx) { return static_cast<int>(640 + wx * ppu); };
     auto py = [&](float wy) { return static_cast<int>(360 + wy * ppu); };
-    EXPECT_TRUE(red(px(-4 + 0.2f), py(0)));   // points right: its body is right of the origin
+    EXPECT_TRUE(red(px(-4 + 0.2f), py(0)));  // points right: its body is right of the origin
     EXPECT_FALSE(red(px(-4 - 0.2f), py(0)));
-    EXPECT_TRUE(red(px(4 - 0.2f), py(0)));    // mirrored
+    EXPECT_TRUE(red(px(4 - 0.2f), py(0)));  // mirrored
     EXPECT_FALSE(red(px(4 + 0.2f), py(0)));
-    EXPECT_TRUE(red(px(-0.2f), py(3)));       // flipped
+    EXPECT_TRUE(red(px(-0.2f), py(3)));  // flipped
     EXPECT_FALSE(red(px(0.2f), py(3)));
     // A bad sprite file is one error line naming the file and the shape, and the object
     // is drawn as its plain shape instead.
@@ -102,7 +101,7 @@ TEST_F(Drawing, AScreenOfAnotherShapeGetsBarsAndTheCanvasScalesIntoTheRest) {
       {"name": "Canvas", "children": [
         {"name": "Corner", "position": [40, 700], "components": [
           {"type": "Image", "size": [60, 30], "color": "FF0000"}]}]}]})",
-                 1024, 768);
+          1024, 768);
     draw();
     Rgba bar = at(512, 20), view = at(512, 384);
     EXPECT_EQ(bar.r + bar.g + bar.b, 0);

@@ -2,9 +2,9 @@
 // jumps, collects, shoots the walkers dead, rides the jump pad, climbs a wall and
 // reaches the exit portal when the clock runs out; the registers and the save file
 // show what was collected.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"

@@ -70,7 +70,8 @@ ControlsView EventTranslator::controls() const {
 void EventTranslator::hold(std::vector<Hold>& table, std::string_view name, uint32_t source,
                            bool down) {
     if (name.empty()) return;
-    auto it = std::find_if(table.begin(), table.end(), [&](const Hold& h) { return h.name == name; });
+    auto it =
+        std::find_if(table.begin(), table.end(), [&](const Hold& h) { return h.name == name; });
     if (it == table.end()) {
         if (!down) return;
         table.push_back({std::string(name), 0});
@@ -115,7 +116,9 @@ void EventTranslator::setSuspended(bool suspended) {
 void EventTranslator::control(std::string_view name, uint32_t source, bool down) {
     hold(buttons_, name, source, down);
     if (!down) return;
-    if (GameObject* o = world_.find(name)) clickObject(*o);
+    GameObject* o = world_.find(name);
+    if (!o) o = world_.find(capitalised(name));  // a key press, not a frame: a string is fine
+    if (o) clickObject(*o);
 }
 
 // ---- keyboard
@@ -134,22 +137,39 @@ void EventTranslator::keyboard(const SDL_KeyboardEvent& k, bool down) {
     if (suspended_ && down) return;
     switch (code) {
         case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_A: keyLeft_ = down; break;
+        case SDL_SCANCODE_A:
+            keyLeft_ = down;
+            break;
         case SDL_SCANCODE_RIGHT:
-        case SDL_SCANCODE_D: keyRight_ = down; break;
+        case SDL_SCANCODE_D:
+            keyRight_ = down;
+            break;
         case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_W: keyUp_ = down; break;
+        case SDL_SCANCODE_W:
+            keyUp_ = down;
+            break;
         case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_S: keyDown_ = down; break;
+        case SDL_SCANCODE_S:
+            keyDown_ = down;
+            break;
         case SDL_SCANCODE_SPACE:
             hold(buttons_, kJumpControl, kKeyboard, down);
             hold(buttons_, "Jump", kKeyboard, down);
             return;
-        case SDL_SCANCODE_LSHIFT: hold(buttons_, "Fire3", kKeyboard, down); return;
-        case SDL_SCANCODE_C: control(kDashControl, kKeyboard, down); return;
-        case SDL_SCANCODE_Z: hold(keys_, "Z", kKeyboard, down); return;
-        case SDL_SCANCODE_X: hold(keys_, "X", kKeyboard, down); return;
-        default: return;
+        case SDL_SCANCODE_LSHIFT:
+            hold(buttons_, "Fire3", kKeyboard, down);
+            return;
+        case SDL_SCANCODE_C:
+            control(kDashControl, kKeyboard, down);
+            return;
+        case SDL_SCANCODE_Z:
+            hold(keys_, "Z", kKeyboard, down);
+            return;
+        case SDL_SCANCODE_X:
+            hold(keys_, "X", kKeyboard, down);
+            return;
+        default:
+            return;
     }
     updateStick();
 }
@@ -168,16 +188,33 @@ void EventTranslator::gamepadButton(uint8_t button, bool down) {
             hold(buttons_, kJumpControl, kGamepad, down);
             hold(buttons_, "Jump", kGamepad, down);
             return;
-        case SDL_CONTROLLER_BUTTON_X: hold(keys_, "Z", kGamepad, down); return;
-        case SDL_CONTROLLER_BUTTON_B: control(kDashControl, kGamepad, down); return;
-        case SDL_CONTROLLER_BUTTON_Y: hold(keys_, "X", kGamepad, down); return;
+        case SDL_CONTROLLER_BUTTON_X:
+            hold(keys_, "Z", kGamepad, down);
+            return;
+        case SDL_CONTROLLER_BUTTON_B:
+            control(kDashControl, kGamepad, down);
+            return;
+        case SDL_CONTROLLER_BUTTON_Y:
+            hold(keys_, "X", kGamepad, down);
+            return;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: hold(buttons_, "Fire3", kGamepad, down); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: padLeft_ = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: padRight_ = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: padUp_ = down; break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: padDown_ = down; break;
-        default: return;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            hold(buttons_, "Fire3", kGamepad, down);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            padLeft_ = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            padRight_ = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            padUp_ = down;
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            padDown_ = down;
+            break;
+        default:
+            return;
     }
     updateStick();
 }
@@ -185,11 +222,20 @@ void EventTranslator::gamepadButton(uint8_t button, bool down) {
 void EventTranslator::gamepadAxis(uint8_t axis, int16_t value) {
     float v = std::max(-1.0f, static_cast<float>(value) / 32767.0f);
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: padX_ = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: padY_ = -v; break;  // SDL's y points down
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: triggerL_ = v; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: triggerR_ = v; break;
-        default: return;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            padX_ = v;
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            padY_ = -v;
+            break;  // SDL's y points down
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            triggerL_ = v;
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            triggerR_ = v;
+            break;
+        default:
+            return;
     }
     if (std::hypot(padX_, padY_) > kStickDeadZone || triggerL_ > kTriggerDown ||
         triggerR_ > kTriggerDown)
@@ -277,7 +323,8 @@ void EventTranslator::fingerDown(bool mouse, SDL_FingerID id, Vec2 screen) {
         return;
     }
     if (findFinger(mouse, id)) return;  // a repeated down without an up
-    auto slot = std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.used; });
+    auto slot =
+        std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.used; });
     if (slot == fingers_.end()) return;
     Finger& f = *slot;
     f = {};
@@ -313,7 +360,7 @@ void EventTranslator::fingerMove(bool mouse, SDL_FingerID id, Vec2 screen) {
     Vec2 p = toCanvas(screen);
     Finger* f = findFinger(mouse, id);
     if (mouse || (f && f == std::find_if(fingers_.begin(), fingers_.end(),
-                                          [](const Finger& o) { return o.used; })))
+                                         [](const Finger& o) { return o.used; })))
         world_.input().setPointer(p);
     if (!f || f->grip != Grip::Stick) return;
     auto* stick = dynamic_cast<Joystick*>(f->widget.get());
@@ -355,7 +402,9 @@ void EventTranslator::fingerUp(bool mouse, SDL_FingerID id, Vec2 screen) {
 
 void EventTranslator::handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: requests_.quit = true; return;
+        case SDL_QUIT:
+            requests_.quit = true;
+            return;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             requests_.pause = true;
@@ -368,12 +417,19 @@ void EventTranslator::handle(const SDL_Event& e) {
                     requests_.pause = true;
                     releaseAll();
                     return;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: requests_.resized = true; return;
-                case SDL_WINDOWEVENT_LEAVE: world_.input().clearPointer(); return;
-                default: return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    requests_.resized = true;
+                    return;
+                case SDL_WINDOWEVENT_LEAVE:
+                    world_.input().clearPointer();
+                    return;
+                default:
+                    return;
             }
         case SDL_KEYDOWN:
-        case SDL_KEYUP: keyboard(e.key, e.type == SDL_KEYDOWN); return;
+        case SDL_KEYUP:
+            keyboard(e.key, e.type == SDL_KEYDOWN);
+            return;
         case SDL_CONTROLLERDEVICEADDED:
             for (SDL_GameController*& pad : pads_)
                 if (!pad) {
@@ -383,8 +439,8 @@ void EventTranslator::handle(const SDL_Event& e) {
             return;
         case SDL_CONTROLLERDEVICEREMOVED:
             for (SDL_GameController*& pad : pads_)
-                if (pad && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) ==
-                               e.cdevice.which) {
+                if (pad &&
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == e.cdevice.which) {
                     SDL_GameControllerClose(pad);
                     pad = nullptr;
                 }
@@ -398,7 +454,9 @@ void EventTranslator::handle(const SDL_Event& e) {
         case SDL_CONTROLLERBUTTONUP:
             gamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             return;
-        case SDL_CONTROLLERAXISMOTION: gamepadAxis(e.caxis.axis, e.caxis.value); return;
+        case SDL_CONTROLLERAXISMOTION:
+            gamepadAxis(e.caxis.axis, e.caxis.value);
+            return;
         case SDL_FINGERDOWN:
             fingerDown(false, e.tfinger.fingerId, touchToScreen(e.tfinger.x, e.tfinger.y));
             return;
@@ -420,7 +478,8 @@ void EventTranslator::handle(const SDL_Event& e) {
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
             fingerMove(true, 0, mouseToScreen(e.motion.x, e.motion.y));
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -17,13 +17,13 @@
 // Gamepad (SDL's game-controller API): the left stick or the d-pad steers; A jumps;
 // X fires (the key "Z"); B dashes; Y is the key "X"; a shoulder or trigger holds
 // "Fire3"; Start asks to pause. While a gamepad is in use the on-screen controls hide.
-#include <SDL2/SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/handle.h"

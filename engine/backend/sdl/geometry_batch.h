@@ -1,9 +1,9 @@
 #pragma once
 // Untextured triangles gathered for one SDL_RenderGeometry call. Flushed before
 // anything else is drawn, so the drawing order holds.
-#include <SDL2/SDL.h>
-
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/shape_mesh.h"
 
@@ -15,7 +15,7 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
     // This map after `inner`: p -> this(inner(p)).
     Affine after(const Affine& i) const {
-        return {a * i.a + b * i.c, a * i.b + b * i.d, c * i.a + d * i.c,
+        return {a * i.a + b * i.c, a * i.b + b * i.d,        c * i.a + d * i.c,
                 c * i.b + d * i.d, a * i.tx + b * i.ty + tx, c * i.tx + d * i.ty + ty};
     }
 };

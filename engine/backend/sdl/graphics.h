@@ -1,11 +1,11 @@
 #pragma once
 // Everything drawing needs on one SDL renderer: the font, the text cache, the
 // sprites and the renderer itself.
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/renderer.h"
 #include "engine/backend/sdl/sprite_library.h"

@@ -2,11 +2,11 @@
 // A few voices mixed into one SDL audio device. Voices play clips from a SoundBank
 // (the clips outlive the mixer). Starting, stopping and asking are safe from the
 // game's thread; the mixing runs on SDL's audio thread.
-#include <SDL2/SDL.h>
-
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/sound_bank.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // A software renderer drawing into memory: screenshots and tests, with no display
 // and no video driver.
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 namespace engine {
 

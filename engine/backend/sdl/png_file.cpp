@@ -1,8 +1,7 @@
 #include "engine/backend/sdl/png_file.h"
 
-#include <png.h>
-
 #include <cstring>
+#include <png.h>
 
 namespace engine {
 
@@ -12,8 +11,8 @@ RgbaImage::Pixel RgbaImage::at(int x, int y) const {
     return {p[0], p[1], p[2], p[3]};
 }
 
-std::string writePng(const std::filesystem::path& file, int width, int height,
-                     const uint8_t* rgba, int rowBytes) {
+std::string writePng(const std::filesystem::path& file, int width, int height, const uint8_t* rgba,
+                     int rowBytes) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

@@ -20,8 +20,8 @@ struct RgbaImage {
 };
 
 // Writes the image; "" on success, else why not (naming the file).
-std::string writePng(const std::filesystem::path& file, int width, int height,
-                     const uint8_t* rgba, int rowBytes);
+std::string writePng(const std::filesystem::path& file, int width, int height, const uint8_t* rgba,
+                     int rowBytes);
 // Reads a PNG as RGBA; "" on success, else why not.
 std::string readPng(const std::filesystem::path& file, RgbaImage& out);
 

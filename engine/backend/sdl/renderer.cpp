@@ -42,6 +42,10 @@ Renderer::Renderer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextCache& te
     points_.clear();
 }
 
+Renderer::~Renderer() {
+    if (gradient_) SDL_DestroyTexture(gradient_);
+}
+
 Vec2 Renderer::outputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(&sdl_, &w, &h);
@@ -165,8 +169,8 @@ void Renderer::drawCard(std::string_view title, std::string_view hint) {
     SDL_FRect top{card.x, card.y + card.h * 0.15f, card.w, card.h * 0.4f};
     SDL_FRect bottom{card.x, card.y + card.h * 0.6f, card.w, card.h * 0.25f};
     drawText(kCardTitleKey, std::string(title), 64 * canvas_.scale, Color::white(), top, 1);
-    drawText(kCardHintKey, std::string(hint), 28 * canvas_.scale, Color{0.8f, 0.85f, 1, 1},
-             bottom, 1);
+    drawText(kCardHintKey, std::string(hint), 28 * canvas_.scale, Color{0.8f, 0.85f, 1, 1}, bottom,
+             1);
     batch_.flush();
 }
 

@@ -6,11 +6,11 @@
 //
 // Steady-state frames allocate nothing: the draw lists and vertex buffers keep their
 // capacity, sprites are tessellated once, and text textures are cached per label.
-#include <SDL2/SDL.h>
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/geometry_batch.h"
 #include "engine/backend/sdl/sprite_library.h"
@@ -34,6 +34,9 @@ struct ControlsView {
 class Renderer {
 public:
     Renderer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextCache& text);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     // Clears and draws a whole frame (without presenting it).
     void draw(const World& world, const ControlsView& controls = {});
@@ -50,14 +53,29 @@ private:
         Component* component;
         int kind;
     };
-    enum Kind { Sprite_, Line_, Particles_, WorldText_, Text_, Image_, Slider_, Panel_, Button_,
-                Joystick_, TouchButton_ };
+    enum Kind {
+        Sprite_,
+        Line_,
+        Particles_,
+        WorldText_,
+        Text_,
+        Image_,
+        Slider_,
+        Panel_,
+        Button_,
+        Joystick_,
+        TouchButton_
+    };
 
     void collect(const World& world);
     void drawWorld(const World& world, const Camera& camera);
     void drawUi(const ControlsView& controls);
     void drawWorldItem(const Item& item);
     void drawWidget(const Item& item, const ControlsView& controls);
+    // The camera's background as a vertical gradient texture, made once per colour.
+    SDL_Texture* gradient(Color background);
+    // The unit square through the map, which must be upright (no rotation).
+    void fillRect(const Affine& unitToPixels, Color color);
     // Whether a drawing around `centre` (world units) reaching `radius` misses the view.
     bool offView(Vec2 centre, float radius) const;
 
@@ -85,6 +103,8 @@ private:
     float pixelsPerUnit_ = 1;
     Vec2 viewMin_{}, viewMax_{};
     Mesh unitRect_, unitCircle_, unitDot_;  // plain shapes of size 1, scaled when drawn
+    SDL_Texture* gradient_ = nullptr;
+    Color gradientColor_{};
 };
 
 }  // namespace engine

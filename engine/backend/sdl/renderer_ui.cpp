@@ -67,8 +67,8 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
                 points_.clear();
                 mesh_.clear();
                 for (int i = 0; i <= steps; ++i) {
-                    float a = -kPi / 2 + 2 * kPi * fill * static_cast<float>(i) /
-                                             static_cast<float>(steps);
+                    float a = -kPi / 2 +
+                              2 * kPi * fill * static_cast<float>(i) / static_cast<float>(steps);
                     points_.push_back({c.x + r.w / 2 * std::cos(a), c.y + r.h / 2 * std::sin(a)});
                 }
                 for (size_t i = 0; i + 1 < points_.size(); ++i) {

@@ -46,30 +46,57 @@ void Renderer::drawWorld(const World& world, const Camera& camera) {
                   static_cast<int>(std::lround(vw)), static_cast<int>(std::lround(vh))};
     SDL_RenderSetClipRect(&sdl_, &clip);
 
-    // A soft vertical gradient: lighter at the top.
-    Color top = mix(camera.background, Color::white(), 0.3f);
-    Color bottom = mix(camera.background, Color::black(), 0.08f);
-    float y0 = screen_.y - vyUp - vh, y1 = screen_.y - vyUp;
-    mesh_.clear();
-    for (auto [p, c] : {std::pair{Vec2{vx, y0}, top}, {Vec2{vx + vw, y0}, top},
-                        {Vec2{vx + vw, y1}, bottom}, {Vec2{vx, y0}, top},
-                        {Vec2{vx + vw, y1}, bottom}, {Vec2{vx, y1}, bottom}})
-        mesh_.push_back({p, c});
-    batch_.add(mesh_, {}, Color::white());
+    // A soft vertical gradient, lighter at the top: a small texture stretched over the
+    // viewport (a copy is far cheaper than shading the whole view, in software too).
+    if (SDL_Texture* sky = gradient(camera.background)) {
+        batch_.flush();
+        SDL_FRect dst{vx, screen_.y - vyUp - vh, vw, vh};
+        SDL_RenderCopyF(&sdl_, sky, nullptr, &dst);
+    }
 
     float halfH = camera.orthographicSize > 0 ? camera.orthographicSize : 1;
     float halfW = halfH * vw / vh;
     Vec2 eye = camera.transform().position().xy();
     pixelsPerUnit_ = vh / (2 * halfH);
     float ppu = pixelsPerUnit_;
-    worldToPixels_ = {ppu, 0, 0, -ppu, vx + (halfW - eye.x) * ppu,
-                      screen_.y - vyUp - (halfH - eye.y) * ppu};
+    worldToPixels_ = {
+        ppu, 0, 0, -ppu, vx + (halfW - eye.x) * ppu, screen_.y - vyUp - (halfH - eye.y) * ppu};
     viewMin_ = {eye.x - halfW, eye.y - halfH};
     viewMax_ = {eye.x + halfW, eye.y + halfH};
 
     for (const Item& item : worldItems_) drawWorldItem(item);
     batch_.flush();
     SDL_RenderSetClipRect(&sdl_, nullptr);
+}
+
+SDL_Texture* Renderer::gradient(Color background) {
+    if (gradient_ && gradientColor_ == background) return gradient_;
+    if (gradient_) SDL_DestroyTexture(gradient_);
+    gradientColor_ = background;
+    constexpr int kRows = 256;
+    gradient_ = SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, kRows);
+    if (!gradient_) return nullptr;
+    Color top = mix(background, Color::white(), 0.3f);
+    Color bottom = mix(background, Color::black(), 0.08f);
+    uint32_t rows[kRows];
+    for (int i = 0; i < kRows; ++i) {
+        SDL_Color c = toSdl(mix(top, bottom, static_cast<float>(i) / (kRows - 1)));
+        rows[i] = static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+                  static_cast<uint32_t>(c.b) << 16 | 0xFF000000u;
+    }
+    SDL_UpdateTexture(gradient_, nullptr, rows, sizeof(uint32_t));
+    SDL_SetTextureScaleMode(gradient_, SDL_ScaleModeLinear);
+    return gradient_;
+}
+
+void Renderer::fillRect(const Affine& unitToPixels, Color color) {
+    if (color.a <= 0) return;
+    batch_.flush();
+    float w = std::abs(unitToPixels.a), h = std::abs(unitToPixels.d);
+    SDL_FRect r{unitToPixels.tx - w / 2, unitToPixels.ty - h / 2, w, h};
+    SDL_Color c = toSdl(color);
+    SDL_SetRenderDrawColor(&sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(&sdl_, &r);
 }
 
 bool Renderer::offView(Vec2 centre, float radius) const {
@@ -92,9 +119,13 @@ void Renderer::drawWorldItem(const Item& item) {
             if (sprite) {
                 batch_.add(sprite->mesh, worldToPixels_.after(local), s.color);
             } else {
-                Affine sized = local.after(Affine{s.size.x, 0, 0, s.size.y, 0, 0});
-                const Mesh& m = s.shape == Shape::Circle ? unitCircle_ : unitRect_;
-                batch_.add(m, worldToPixels_.after(sized), s.color);
+                Affine sized = worldToPixels_.after(local.after(Affine{s.size.x, 0, 0, s.size.y, 0, 0}));
+                if (s.shape == Shape::Rect && sized.b == 0 && sized.c == 0) {
+                    // An upright rectangle (terrain, most plain shapes): a rectangle fill.
+                    fillRect(sized, s.color);
+                } else {
+                    batch_.add(s.shape == Shape::Circle ? unitCircle_ : unitRect_, sized, s.color);
+                }
             }
             return;
         }

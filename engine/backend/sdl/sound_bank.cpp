@@ -1,9 +1,9 @@
 #include "engine/backend/sdl/sound_bank.h"
 
-#include <SDL2/SDL.h>
-
 #include <cstring>
 #include <system_error>
+
+#include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/asset_name.h"
 #include "engine/backend/sdl/synth.h"

@@ -35,7 +35,8 @@ void addShape(Sprite& sprite, const nlohmann::json& s, Color outline, float outl
         roundRectOutline(points, read<Vec2>(s, "center", {}, ctx),
                          read<Vec2>(s, "size", {1, 1}, ctx), read<float>(s, "radius", 0.1f, ctx));
     } else if (type == "circle") {
-        circleOutline(points, read<Vec2>(s, "center", {}, ctx), read<float>(s, "radius", 0.5f, ctx));
+        circleOutline(points, read<Vec2>(s, "center", {}, ctx),
+                      read<float>(s, "radius", 0.5f, ctx));
     } else if (type == "polygon") {
         points = read<std::vector<Vec2>>(s, "points", {}, ctx);
         if (points.size() < 3) ctx.fail("a polygon needs at least 3 points");
@@ -44,8 +45,10 @@ void addShape(Sprite& sprite, const nlohmann::json& s, Color outline, float outl
                  read<float>(s, "width", 0.05f, ctx), color);
         return;
     } else {
-        ctx.fail("expected \"type\" to be one of \"rect\", \"roundrect\", \"circle\", "
-                 "\"polygon\", \"line\", got \"" + type + "\"");
+        ctx.fail(
+            "expected \"type\" to be one of \"rect\", \"roundrect\", \"circle\", "
+            "\"polygon\", \"line\", got \"" +
+            type + "\"");
     }
     if (read<bool>(s, "outline", false, ctx)) fillGrown(sprite.mesh, points, outlineWidth, outline);
     fillConvex(sprite.mesh, points, color);

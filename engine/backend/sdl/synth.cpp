@@ -15,8 +15,8 @@ float number(const nlohmann::json& j, const char* key, float fallback, float lo,
              LoadContext& ctx) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_number()) ctx.fail(std::string("\"") + key + "\": expected a number, got " +
-                                   describeJson(*it));
+    if (!it->is_number())
+        ctx.fail(std::string("\"") + key + "\": expected a number, got " + describeJson(*it));
     float v = it->get<float>();
     if (!(v >= lo && v <= hi))
         ctx.fail(std::string("\"") + key + "\": expected a number from " + std::to_string(lo) +
@@ -29,12 +29,17 @@ SynthParams parseSynth(const nlohmann::json& j, LoadContext& ctx) {
     SynthParams p;
     if (auto it = j.find("wave"); it != j.end()) {
         std::string w = it->is_string() ? it->get<std::string>() : "";
-        if (w == "square") p.wave = SynthParams::Wave::Square;
-        else if (w == "triangle") p.wave = SynthParams::Wave::Triangle;
-        else if (w == "sine") p.wave = SynthParams::Wave::Sine;
-        else if (w == "noise") p.wave = SynthParams::Wave::Noise;
-        else ctx.fail("\"wave\": expected \"square\", \"triangle\", \"sine\" or \"noise\", got " +
-                      it->dump());
+        if (w == "square")
+            p.wave = SynthParams::Wave::Square;
+        else if (w == "triangle")
+            p.wave = SynthParams::Wave::Triangle;
+        else if (w == "sine")
+            p.wave = SynthParams::Wave::Sine;
+        else if (w == "noise")
+            p.wave = SynthParams::Wave::Noise;
+        else
+            ctx.fail("\"wave\": expected \"square\", \"triangle\", \"sine\" or \"noise\", got " +
+                     it->dump());
     }
     if (auto it = j.find("notes"); it != j.end()) {
         if (!it->is_array() || it->empty() || it->size() > 32)
@@ -79,9 +84,15 @@ std::vector<float> synthesize(const SynthParams& p, int sampleRate) {
         phase -= std::floor(phase);
         float v = 0;
         switch (p.wave) {
-            case SynthParams::Wave::Square: v = phase < p.duty ? 1.0f : -1.0f; break;
-            case SynthParams::Wave::Triangle: v = 4 * std::abs(phase - 0.5f) - 1; break;
-            case SynthParams::Wave::Sine: v = std::sin(kTwoPi * phase); break;
+            case SynthParams::Wave::Square:
+                v = phase < p.duty ? 1.0f : -1.0f;
+                break;
+            case SynthParams::Wave::Triangle:
+                v = 4 * std::abs(phase - 0.5f) - 1;
+                break;
+            case SynthParams::Wave::Sine:
+                v = std::sin(kTwoPi * phase);
+                break;
             case SynthParams::Wave::Noise:
                 noisePhase += freq / rate;
                 if (noisePhase >= 1) {

@@ -21,7 +21,7 @@ class LoadContext;
 struct SynthParams {
     enum class Wave { Square, Triangle, Sine, Noise };
     Wave wave = Wave::Square;
-    std::vector<float> notes;  // Hz, one after another over the length; empty: a sweep
+    std::vector<float> notes;    // Hz, one after another over the length; empty: a sweep
     float from = 440, to = 440;  // Hz
     float seconds = 0.1f;
     float volume = 0.5f;

@@ -45,11 +45,12 @@ int ladderStep(int pixels) {
 }  // namespace
 
 const TextTexture& TextCache::get(uint64_t key, const std::string& text, int pixels) {
-    pixels = std::clamp(ladderStep(std::clamp(pixels, kMinPixels, kMaxPixels)), kMinPixels,
-                        kMaxPixels);
+    pixels =
+        std::clamp(ladderStep(std::clamp(pixels, kMinPixels, kMaxPixels)), kMinPixels, kMaxPixels);
     Entry& e = entries_[key];
     e.lastUsed = frame_;
-    bool near = e.tex.pixels > 0 && pixels * 2 <= e.tex.pixels * 3 && pixels * 3 >= e.tex.pixels * 2;
+    bool near =
+        e.tex.pixels > 0 && pixels * 2 <= e.tex.pixels * 3 && pixels * 3 >= e.tex.pixels * 2;
     if (near && e.text == text) return e.tex;
     if (e.tex.texture) SDL_DestroyTexture(e.tex.texture);
     e.tex = {};

@@ -2,13 +2,13 @@
 // Rendered text as textures, kept per label so that a label whose text and pixel size
 // stay the same costs no new texture in later frames. Glyphs are rendered white;
 // drawing tints them (colour and fade cost nothing here).
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The game's window and its renderer: resizable, vsync where the driver has it,
 // fullscreen on request.
-#include <SDL2/SDL.h>
-
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/core/math.h"
 
@@ -23,6 +23,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // Whether presenting waits for the display (else the app paces frames itself).
     bool vsync() const { return vsync_; }
+    // The SDL render driver in use ("opengl", "software"...).
+    const char* driverName() const;
 
     void toggleFullscreen();
     // The drawing size in pixels, and pixels per window point (high-density screens).

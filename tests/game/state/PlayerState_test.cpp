@@ -212,12 +212,13 @@ TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* what;
         std::vector<char> bytes;
+        bool logged;  // a stream of another class is passed over silently
     } cases[] = {
-        {"truncated", std::vector<char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
-        {"another class", renamed},
-        {"another member list", member},
-        {"empty", {}},
-        {"not a stream", std::vector<char>(100, 'x')},
+        {"truncated", std::vector<char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), true},
+        {"another class", renamed, false},
+        {"another member list", member, true},
+        {"empty", {}, true},
+        {"not a stream", std::vector<char>(100, 'x'), true},
     };
     auto& hub = *object("Hub").getComponent<PlayerState>();
     for (const auto& c : cases) {
@@ -225,8 +226,10 @@ TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
         engine::Log::clear();
         hub.loadShots();
         EXPECT_EQ(game::dumpRegisters(), before) << c.what;
-        ASSERT_EQ(errors().size(), 1u) << c.what;
-        EXPECT_NE(errors()[0].find(savePath().string()), std::string::npos) << errors()[0];
+        ASSERT_EQ(errors().size(), c.logged ? 1u : 0u) << c.what;
+        if (c.logged) {
+            EXPECT_NE(errors()[0].find(savePath().string()), std::string::npos) << errors()[0];
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// The save record (spec Part 1.1): all 69 members, the stream as the game writes it,
+// The save record: all 69 members, the stream as the game writes it,
 // the string forms a reader accepts, refusal of other classes, and savetool.
 #include "game/state/playerData.h"
 
