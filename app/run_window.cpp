@@ -141,9 +141,9 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         sound.update(w);
     });
 
-    long limit = opts.frames    ? *opts.frames
-                 : opts.seconds ? std::lround(*opts.seconds / kFrameSeconds)
-                                : -1;
+    // --frames counts frames; --seconds counts the real time of the frames shown.
+    const long limit = opts.frames ? *opts.frames : -1;
+    const double seconds = opts.seconds ? *opts.seconds : -1;
     std::unique_ptr<FrameStats> stats;
     if (opts.slowFrameMs) {
         stats = std::make_unique<FrameStats>(*opts.slowFrameMs);
@@ -161,7 +161,9 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     // Vsync that does not wait (some drivers, virtual displays) would spin the loop:
     // then the loop paces itself, from the moment that shows.
     bool pacing = !window.vsync();
-    for (long frame = 0; !quit && !world.services().quitRequested() && frame != limit; ++frame) {
+    for (long frame = 0; !quit && !world.services().quitRequested() && frame != limit &&
+                         (seconds < 0 || world.time().unscaledTime < seconds);
+         ++frame) {
         double start = now();
         if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
         world.step(static_cast<float>(start - last));

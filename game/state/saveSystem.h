@@ -26,7 +26,4 @@ public:
     static constexpr std::size_t kMaxSaveBytes = 64 * 1024;
 };
 
-// The record as a save fills it: every member from its register, coin from the hub.
-playerData makePlayerData(const PlayerState& SAVE);
-
 }  // namespace game

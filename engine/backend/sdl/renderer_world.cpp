@@ -74,7 +74,8 @@ SDL_Texture* Renderer::gradient(Color background) {
     if (gradient_) SDL_DestroyTexture(gradient_);
     gradientColor_ = background;
     constexpr int kRows = 256;
-    gradient_ = SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, kRows);
+    gradient_ =
+        SDL_CreateTexture(&sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, kRows);
     if (!gradient_) return nullptr;
     Color top = mix(background, Color::white(), 0.3f);
     Color bottom = mix(background, Color::black(), 0.08f);
@@ -119,7 +120,8 @@ void Renderer::drawWorldItem(const Item& item) {
             if (sprite) {
                 batch_.add(sprite->mesh, worldToPixels_.after(local), s.color);
             } else {
-                Affine sized = worldToPixels_.after(local.after(Affine{s.size.x, 0, 0, s.size.y, 0, 0}));
+                Affine sized =
+                    worldToPixels_.after(local.after(Affine{s.size.x, 0, 0, s.size.y, 0, 0}));
                 if (s.shape == Shape::Rect && sized.b == 0 && sized.c == 0) {
                     // An upright rectangle (terrain, most plain shapes): a rectangle fill.
                     fillRect(sized, s.color);

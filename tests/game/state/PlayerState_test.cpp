@@ -17,6 +17,7 @@
 #include "game/combat/HitCounter.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
+#include "game/state/registerLinks.h"
 #include "game/state/saveSystem.h"
 #include "support/game_fixture.h"
 
@@ -298,6 +299,26 @@ TEST_F(Hub, DisplaysRepairNegativeAmountsAndShowX) {
     EXPECT_EQ(label("Coins"), "X1500");
     EXPECT_EQ(label("Omz"), "0");
     EXPECT_EQ(game::OmzAmount::OMZAmount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The links are a second list in record order: each must be of its member's kind.
+TEST(RegisterLinks, FollowTheRecordMemberForMember) {
+    const auto& fields = game::playerDataFields();
+    const auto& links = game::registerLinks();
+    using Kind = game::playerDataField::Kind;
+    for (size_t n = 0; n < fields.size(); ++n) {
+        const auto& l = links[n];
+        bool never = l.group == game::RegisterLink::Never;
+        switch (fields[n].kind) {
+            case Kind::Int32: EXPECT_TRUE(l.i && l.mi) << fields[n].name; break;
+            case Kind::Boolean: EXPECT_TRUE(l.b && l.mb) << fields[n].name; break;
+            case Kind::String: EXPECT_TRUE((l.s || never) && l.ms) << fields[n].name; break;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// How the save record's members stand to the game: for each member, in record order,
+// the register it saves, the hub's mirror field, and the group that decides which
+// saves refresh the mirror and which loads restore the register.
+#include <array>
+#include <string>
+
+#include "game/state/playerData.h"
+
+namespace game {
+
+class PlayerState;
+
+struct RegisterLink {
+    enum Group : unsigned {
+        Never = 0,        // TimerReward: always null, never restored
+        Amounts = 1,      // currencies, level, experience, stages, milestones: both loads
+        Shots = 2,        // shot unlocks and the equipped shot: loadShots only
+        Cards = 4,        // card flags and count: loadShots only
+        Characters = 8,   // character unlocks and the equipped one: loadShots only
+    };
+    Group group = Never;
+    // The register (one of the three, by the member's kind); none for TimerReward.
+    int* i = nullptr;
+    bool* b = nullptr;
+    std::string* s = nullptr;
+    // The hub's mirror of the member.
+    int PlayerState::*mi = nullptr;
+    bool PlayerState::*mb = nullptr;
+    std::string PlayerState::*ms = nullptr;
+    // The record takes this member from the hub's mirror, not the register (coin).
+    bool fromHub = false;
+};
+
+// In the order of playerDataFields().
+const std::array<RegisterLink, kPlayerDataMemberCount>& registerLinks();
+
+// The record as a save fills it: every member from its register, coin from the hub.
+playerData makePlayerData(const PlayerState& SAVE);
+// Copies the record into the registers of the Amounts group, and with `loadout` also
+// those of the shots, cards and characters.
+void restoreRegisters(const playerData& d, bool loadout);
+// Copies the registers of the given groups into the hub's mirrors.
+void refreshMirrors(PlayerState& hub, unsigned groups);
+
+}  // namespace game
