@@ -22,12 +22,9 @@ int fail(const std::string& message) {
     return 2;
 }
 
+// A refused scene has already said why, in one error line on the console.
 bool loadFirstScene(engine::World& world, const std::string& scene) {
-    engine::Log::setSink({});  // the refusal is printed once, as the exit message
-    bool loaded = world.loadSceneNow(scene);
-    engine::Log::printToConsole();
-    if (!loaded) fail(world.lastError());
-    return loaded;
+    return world.loadSceneNow(scene);
 }
 
 int main(int argc, char** argv) {

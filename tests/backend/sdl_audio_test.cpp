@@ -119,8 +119,7 @@ protected:
         source = object("Gun").getComponent<engine::AudioSource>();
     }
     ~Heard() override {
-        mixer.~Mixer();
-        new (&mixer) engine::Mixer();
+        mixer.close();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     // Updates until the source stops playing or two seconds of real time pass.

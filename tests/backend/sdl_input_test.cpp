@@ -24,14 +24,18 @@ public:
 constexpr const char* kControls = R"({"objects": [
   {"name": "Player", "components": [{"type": "Counter"}]},
   {"name": "Canvas", "children": [
-    {"name": "Stick", "position": [170, 150], "components": [{"type": "Joystick", "size": [200, 200]}]},
+    {"name": "Stick", "position": [170, 150],
+      "components": [{"type": "Joystick", "size": [200, 200]}]},
     {"name": "Jump", "position": [1160, 130], "components": [
       {"type": "TouchButton", "buttonName": "jumpButton", "size": [150, 150]}]},
     {"name": "dashButton", "position": [1010, 260], "components": [
-      {"type": "Button", "size": [110, 110], "target": "@Player", "component": "Counter", "operation": "Hit"}]},
+      {"type": "Button", "size": [110, 110], "target": "@Player", "component": "Counter",
+       "operation": "Hit"}]},
     {"name": "Menu", "position": [640, 360], "components": [
-      {"type": "Button", "size": [200, 80], "target": "@Player", "component": "Counter", "operation": "Hit"}],
-      "children": [{"name": "Label", "components": [{"type": "TextLabel", "size": [200, 80], "text": "Play"}]}]},
+      {"type": "Button", "size": [200, 80], "target": "@Player", "component": "Counter",
+       "operation": "Hit"}],
+      "children": [{"name": "Label",
+        "components": [{"type": "TextLabel", "size": [200, 80], "text": "Play"}]}]},
     {"name": "Dim", "shown": false, "position": [640, 360], "components": [
       {"type": "Panel", "size": [1280, 720], "sortingOrder": 10}]}
   ]}

@@ -61,10 +61,14 @@ protected:
 constexpr const char* kArrows = R"({"objects": [
   {"name": "Cam", "components": [{"type": "Camera", "background": "000000"},
                                  {"type": "ControllingCameraAspectScript"}]},
-  {"name": "Right", "position": [-4, 0], "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
-  {"name": "Left", "position": [4, 0], "scale": [-1, 1], "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
-  {"name": "Flipped", "position": [0, 3], "components": [{"type": "SpriteRenderer", "sprite": "arrow", "flipX": true}]},
-  {"name": "Broken", "position": [0, -3], "components": [{"type": "SpriteRenderer", "sprite": "broken",
+  {"name": "Right", "position": [-4, 0],
+    "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
+  {"name": "Left", "position": [4, 0], "scale": [-1, 1],
+    "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
+  {"name": "Flipped", "position": [0, 3],
+    "components": [{"type": "SpriteRenderer", "sprite": "arrow", "flipX": true}]},
+  {"name": "Broken", "position": [0, -3],
+    "components": [{"type": "SpriteRenderer", "sprite": "broken",
      "size": [1, 1], "color": "00FF00"}]}
 ]})";
 
@@ -113,20 +117,27 @@ TEST_F(Drawing, AScreenOfAnotherShapeGetsBarsAndTheCanvasScalesIntoTheRest) {
 
 constexpr const char* kBusy = R"({"objects": [
   {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ControllingCameraAspectScript"}]},
-  {"name": "Thing", "position": [1, 1], "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
-  {"name": "Box", "position": [-2, 1], "components": [{"type": "SpriteRenderer", "shape": "circle"}]},
+  {"name": "Thing", "position": [1, 1],
+    "components": [{"type": "SpriteRenderer", "sprite": "arrow"}]},
+  {"name": "Box", "position": [-2, 1],
+    "components": [{"type": "SpriteRenderer", "shape": "circle"}]},
   {"name": "Beam", "components": [{"type": "LineRenderer", "start": [0, 0], "end": [5, 2]}]},
   {"name": "Sparks", "components": [{"type": "ParticleEffect", "playOnAwake": true, "loop": true}]},
   {"name": "Popup", "position": [0, 2], "components": [
      {"type": "TextLabel", "world": true, "text": "123", "fontSize": 0.5, "size": [3, 1]}]},
   {"name": "Canvas", "children": [
-    {"name": "Timer", "position": [640, 680], "components": [{"type": "TextLabel", "text": "58", "size": [200, 50]}]},
-    {"name": "Bar", "position": [200, 680], "components": [{"type": "Image", "fillAmount": 0.5, "size": [300, 30]}]},
-    {"name": "Level", "position": [200, 640], "components": [{"type": "Slider", "value": 0.3, "size": [300, 12]}]},
+    {"name": "Timer", "position": [640, 680],
+      "components": [{"type": "TextLabel", "text": "58", "size": [200, 50]}]},
+    {"name": "Bar", "position": [200, 680],
+      "components": [{"type": "Image", "fillAmount": 0.5, "size": [300, 30]}]},
+    {"name": "Level", "position": [200, 640],
+      "components": [{"type": "Slider", "value": 0.3, "size": [300, 12]}]},
     {"name": "Card", "position": [640, 360], "components": [{"type": "Panel", "size": [300, 200]}]},
     {"name": "Go", "position": [640, 360], "components": [{"type": "Button", "size": [200, 60]}]},
-    {"name": "Stick", "position": [170, 150], "components": [{"type": "Joystick", "size": [200, 200]}]},
-    {"name": "Jump", "position": [1160, 130], "components": [{"type": "TouchButton", "buttonName": "jumpButton", "size": [150, 150]}]}
+    {"name": "Stick", "position": [170, 150],
+      "components": [{"type": "Joystick", "size": [200, 200]}]},
+    {"name": "Jump", "position": [1160, 130],
+      "components": [{"type": "TouchButton", "buttonName": "jumpButton", "size": [150, 150]}]}
   ]}
 ]})";
 

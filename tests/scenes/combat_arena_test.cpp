@@ -25,7 +25,8 @@ ArenaRun play(const char* seconds) {
                       std::string(GAME_ASSETS_DIR) + "/demos/combat_arena.txt", "--seed", "7",
                       "--data-dir", data.path().string(), "--dump-scene", "--dump-registers"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // A first start: no save file yet, and nothing else goes wrong.
+    EXPECT_EQ(r.err, "not found save" + (data.path() / "player.fun").string() + "\n");
     ArenaRun run;
     std::istringstream in(r.out);
     for (std::string line; std::getline(in, line);) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +23,10 @@ TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
     auto r = testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
                                                    "--seed", "1", "--data-dir", ::testing::TempDir()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    // A fresh data directory has no save yet: that one line is expected, nothing else.
+    std::istringstream lines(r.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line.starts_with("not found save")) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(buildList()),

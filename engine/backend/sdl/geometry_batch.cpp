@@ -1,11 +1,14 @@
 #include "engine/backend/sdl/geometry_batch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 SDL_Color toSdl(Color c) {
-    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto ch = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 

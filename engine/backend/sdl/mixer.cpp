@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Mixer::~Mixer() {
+Mixer::~Mixer() { close(); }
+
+void Mixer::close() {
     if (device_) SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    voices_ = {};
 }
 
 std::string Mixer::open() {

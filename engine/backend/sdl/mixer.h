@@ -26,6 +26,8 @@ public:
     // success, else why not; without a device every call below does nothing.
     std::string open();
     bool isOpen() const { return device_ != 0; }
+    // Stops every voice and closes the device (before SDL's audio subsystem goes down).
+    void close();
 
     // A voice id (never 0), or 0 when there is no device. When all voices are busy the
     // oldest gives way.

@@ -17,13 +17,13 @@ namespace engine {
 namespace {
 // A WAV file as mono float samples at `rate`, through SDL's converter.
 SoundClip loadWav(const std::filesystem::path& file, int rate, LoadContext& ctx) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length))
+    if (!SDL_LoadWAV(file.c_str(), &format, &data, &length))
         ctx.fail("cannot read the sound file " + file.string() + ": " + SDL_GetError());
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate) < 0) {
         SDL_FreeWAV(data);
         ctx.fail("cannot convert the sound file " + file.string() + ": " + SDL_GetError());
     }
