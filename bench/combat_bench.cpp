@@ -60,9 +60,9 @@ void BM_CombatFrames(benchmark::State& state) {
             game::DamagePopup::Create({static_cast<float>(i), 2, 0}, 100 + i, i % 3 == 0);
         }
         step(0);
-        const uint64_t before = benchsupport::allocations();
+        const uint64_t before = testsupport::allocations();
         for (int f = 1; f < 60; ++f) step(f);
-        frameAllocs += benchsupport::allocations() - before;
+        frameAllocs += testsupport::allocations() - before;
         frames += 59;
     }
     state.counters["allocs_per_frame"] =

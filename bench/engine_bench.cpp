@@ -44,10 +44,10 @@ void BM_PerFrameComponents(benchmark::State& state) {
     engine::World world(reg, engine::Project{});
     if (!world.loadSceneText(componentsScene(1000))) state.SkipWithError(world.lastError().c_str());
     for (int i = 0; i < 10; ++i) world.step(1.0f / 60);
-    uint64_t allocsBefore = benchsupport::allocations();
+    uint64_t allocsBefore = testsupport::allocations();
     for (auto _ : state) world.step(1.0f / 60);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(benchsupport::allocations() - allocsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::allocations() - allocsBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PerFrameComponents)->Unit(benchmark::kMicrosecond);
 
@@ -155,9 +155,9 @@ void BM_PhysicsFrame(benchmark::State& state) {
         raw.step();
     }
     // One frame of 0.02 s holds exactly one fixed step.
-    uint64_t allocsBefore = benchsupport::allocations();
+    uint64_t allocsBefore = testsupport::allocations();
     for (auto _ : state) world.step(engine::Time::kFixedStep);
-    uint64_t allocs = benchsupport::allocations() - allocsBefore;
+    uint64_t allocs = testsupport::allocations() - allocsBefore;
 
     // Engine against raw Box2D, interleaved batches in the same run so that machine
     // noise falls on both alike.

@@ -57,9 +57,9 @@ struct Arena {
 void BM_ArenaFrameOutsideADash(benchmark::State& state) {
     Arena arena(state);
     if (!arena.player) return;
-    const uint64_t before = benchsupport::allocations();
+    const uint64_t before = testsupport::allocations();
     for (auto _ : state) arena.world->step(kFrame);
-    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::allocations() - before) /
+    state.counters["allocs_per_frame"] = static_cast<double>(testsupport::allocations() - before) /
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ArenaFrameOutsideADash)->Unit(benchmark::kMicrosecond);
@@ -68,13 +68,13 @@ BENCHMARK(BM_ArenaFrameOutsideADash)->Unit(benchmark::kMicrosecond);
 void BM_Dash(benchmark::State& state) {
     Arena arena(state);
     if (!arena.player) return;
-    const uint64_t before = benchsupport::allocations();
+    const uint64_t before = testsupport::allocations();
     for (auto _ : state) {
         arena.movement().hasDashed = false;
         arena.movement().DashBtn();
         for (int i = 0; i < 50; ++i) arena.world->step(kFrame);
     }
-    state.counters["allocs_per_dash"] = static_cast<double>(benchsupport::allocations() - before) /
+    state.counters["allocs_per_dash"] = static_cast<double>(testsupport::allocations() - before) /
                                         static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Dash)->Unit(benchmark::kMicrosecond);
@@ -89,7 +89,7 @@ void BM_CharacterComponentsPerFrame(benchmark::State& state) {
     auto& move = *p.getComponent<game::Movement>();
     auto& jumping = *p.getComponent<game::BetterJumping>();
     auto& anim = *p.getComponentInChildren<game::AnimationScript>();
-    const uint64_t before = benchsupport::allocations();
+    const uint64_t before = testsupport::allocations();
     for (auto _ : state) {
         coll.onFrame();
         move.onFrame();
@@ -97,7 +97,7 @@ void BM_CharacterComponentsPerFrame(benchmark::State& state) {
         anim.onFrame();
         benchmark::ClobberMemory();
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchsupport::allocations() - before) /
+    state.counters["allocs_per_frame"] = static_cast<double>(testsupport::allocations() - before) /
                                          static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CharacterComponentsPerFrame)->Unit(benchmark::kNanosecond);

@@ -44,12 +44,12 @@ void BM_StageFrames(benchmark::State& state) {
         game::Timer::timeLeft = 50;
         bar.heal(1000000000);
         bar.decressDmg(40);
-        const uint64_t before = benchsupport::allocations();
+        const uint64_t before = testsupport::allocations();
         for (int f = 0; f < 90; ++f) {
             game::LevelUp::experience = f % 60;
             world.step(kFrame);
         }
-        frameAllocs += benchsupport::allocations() - before;
+        frameAllocs += testsupport::allocations() - before;
         frames += 90;
     }
     state.counters["allocs_per_frame"] =

@@ -5,7 +5,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "alloc_counter.h"
+#include "support/alloc_counter.h"
 #include "engine/backend/sdl/graphics.h"
 #include "engine/backend/sdl/offscreen.h"
 #include "engine/services/services.h"
@@ -149,9 +149,9 @@ TEST_F(Drawing, SteadyFramesAllocateNothingAndUnchangedTextIsRenderedOnce) {
     }
     uint64_t renders = graphics->text().renders();
     EXPECT_EQ(renders, 2u);  // the popup and the timer, each once
-    uint64_t before = backendtest::allocations();
+    uint64_t before = testsupport::allocations();
     for (int i = 0; i < 30; ++i) draw();
-    EXPECT_EQ(backendtest::allocations() - before, 0u);
+    EXPECT_EQ(testsupport::allocations() - before, 0u);
     EXPECT_EQ(graphics->text().renders(), renders);
 
     // A changed label is rendered again, once.

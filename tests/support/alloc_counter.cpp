@@ -1,6 +1,6 @@
 // Every form of the global operator new and delete, so that all of them pair with
 // malloc and free (the sanitizer checks that they match).
-#include "alloc_counter.h"
+#include "support/alloc_counter.h"
 
 #include <atomic>
 #include <cstddef>
@@ -18,7 +18,7 @@ void* allocate(std::size_t n, std::size_t align = 0) noexcept {
 }
 }  // namespace
 
-uint64_t backendtest::allocations() { return g_count.load(std::memory_order_relaxed); }
+uint64_t testsupport::allocations() { return g_count.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t n) {
     if (void* p = allocate(n)) return p;
