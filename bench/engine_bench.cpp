@@ -1,13 +1,13 @@
 // The engine's frame: 1,000 per-frame components, and 200 bodies with 50 triggers
 // compared against the raw Box2D step of the same bodies, with heap allocations per
 // steady-state frame counted.
-#include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
@@ -47,7 +47,8 @@ void BM_PerFrameComponents(benchmark::State& state) {
     uint64_t allocsBefore = testsupport::allocations();
     for (auto _ : state) world.step(1.0f / 60);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(testsupport::allocations() - allocsBefore) / static_cast<double>(state.iterations());
+        static_cast<double>(testsupport::allocations() - allocsBefore) /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PerFrameComponents)->Unit(benchmark::kMicrosecond);
 
@@ -68,11 +69,13 @@ std::string physicsScene() {
       {"name": "WallL", "position": [-60.5, 5], "components": [{"type": "BoxArea", "size": [1, 12]}]},
       {"name": "WallR", "position": [60.5, 5], "components": [{"type": "BoxArea", "size": [1, 12]}]})";
     for (int i = 0; i < kBoxes; ++i)
-        s += R"(,{"name": "Box", "position": [)" + std::to_string(boxX(i)) + "," + std::to_string(boxY(i)) +
+        s += R"(,{"name": "Box", "position": [)" + std::to_string(boxX(i)) + "," +
+             std::to_string(boxY(i)) +
              R"(], "components": [{"type": "Body"}, {"type": "BoxArea", "size": [0.9, 0.9]}]})";
     for (int i = 0; i < kBalls; ++i)
-        s += R"(,{"name": "Ball", "position": [)" + std::to_string(ballX(i)) + R"(, 3.5], "components": [)" +
-             R"({"type": "Body", "velocity": [)" + std::to_string(ballVx(i)) + R"(, 0]}, {"type": "CircleArea", "radius": 0.4}]})";
+        s += R"(,{"name": "Ball", "position": [)" + std::to_string(ballX(i)) +
+             R"(, 3.5], "components": [)" + R"({"type": "Body", "velocity": [)" +
+             std::to_string(ballVx(i)) + R"(, 0]}, {"type": "CircleArea", "radius": 0.4}]})";
     for (int i = 0; i < kTriggers; ++i)
         s += R"(,{"name": "Trigger", "position": [)" + std::to_string(triggerX(i)) +
              R"(, 3.5], "components": [{"type": "BoxArea", "size": [0.5, 2], "isTrigger": true}]})";
@@ -135,7 +138,8 @@ double medianMicros(F&& f, int batches, int perBatch) {
         auto t1 = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / perBatch);
     }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
+                     times.end());
     return times[times.size() / 2];
 }
 
@@ -168,7 +172,8 @@ void BM_PhysicsFrame(benchmark::State& state) {
         ratios.push_back(engineUs / rawUs);
     }
     std::nth_element(ratios.begin(), ratios.begin() + 3, ratios.end());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(state.iterations());
     state.counters["ratio_vs_raw_box2d"] = ratios[3];
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMicrosecond);

@@ -6,16 +6,16 @@
 //   load: open + read + close + decode.
 // After the benchmarks, runs `mono NrbfPeer.exe bench N DIR` (NRBF_PEER_EXE, or the
 // default build's tests/interop/NrbfPeer.exe) and prints both side by side.
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/services/atomic_file.h"
 #include "game/state/playerData.h"
@@ -41,7 +41,8 @@ game::playerData sample() {
 
 void writePlain(const std::filesystem::path& p, const std::vector<std::uint8_t>& bytes) {
     int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
     ::close(fd);
 }
 
@@ -134,10 +135,12 @@ int main(int argc, char** argv) {
         char line[512] = {0};
         double save = 0, load = 0, encode = 0, decode = 0;
         if (p && std::fgets(line, sizeof line, p) &&
-            std::sscanf(line, "save_ns=%lf load_ns=%lf encode_ns=%lf decode_ns=%lf", &save, &load, &encode, &decode) == 4) {
+            std::sscanf(line, "save_ns=%lf load_ns=%lf encode_ns=%lf decode_ns=%lf", &save, &load,
+                        &encode, &decode) == 4) {
             auto row = [&](const char* what, double mono, const char* ours) {
                 double o = recorder.times.count(ours) ? recorder.times[ours] : 0;
-                std::printf("%-28s mono %10.0f ns   ours %9.0f ns   %6.1fx\n", what, mono, o, o > 0 ? mono / o : 0.0);
+                std::printf("%-28s mono %10.0f ns   ours %9.0f ns   %6.1fx\n", what, mono, o,
+                            o > 0 ? mono / o : 0.0);
             };
             std::printf("\nSame work, same run (Mono BinaryFormatter vs ours):\n");
             row("save (encode + write file)", save, "BM_Save");

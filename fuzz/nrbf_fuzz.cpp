@@ -3,8 +3,8 @@
 // stream the reader accepts must be written back by the writer, and that stream must
 // read as the same graph and write back to the same bytes.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <span>
 
 #include "engine/services/nrbf.h"

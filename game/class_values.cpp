@@ -7,10 +7,10 @@
 #include "game/combat/health.h"
 #include "game/combat/wepn.h"
 #include "game/loadout/ShotChoose.h"
-#include "game/player/Movement.h"
 #include "game/loadout/cardChoose.h"
 #include "game/loadout/charEquip.h"
 #include "game/loadout/characterChoose.h"
+#include "game/player/Movement.h"
 #include "game/shop/AdController.h"
 #include "game/shop/Collect_reward_Claim.h"
 #include "game/stages/BossStage.h"
@@ -115,7 +115,8 @@ void addRegisters(ClassValueTable& t) {
 
 // The process-wide values that carry no progress. Each subsystem adds its own here.
 void addOtherValues(ClassValueTable& t) {
-    t.add({"PlayerState.ps", false, [] { return nlohmann::json(static_cast<bool>(PlayerState::ps)); },
+    t.add({"PlayerState.ps", false,
+           [] { return nlohmann::json(static_cast<bool>(PlayerState::ps)); },
            [] { PlayerState::ps.reset(); }});
     t.add("Movement.moveInputs", Movement::moveInputs, false);
     t.add("Movement.groundTouch", Movement::groundTouch, false);

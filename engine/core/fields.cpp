@@ -27,8 +27,10 @@ float numberAt(const nlohmann::json& j, size_t i, LoadContext& ctx) {
     if (!j[i].is_number()) ctx.fail("expected numbers in the array, got " + describeJson(j[i]));
     return j[i].get<float>();
 }
-void expectArray(const nlohmann::json& j, size_t min, size_t max, LoadContext& ctx, const char* what) {
-    if (!j.is_array() || j.size() < min || j.size() > max) ctx.fail(std::string("expected ") + what + ", got " + describeJson(j));
+void expectArray(const nlohmann::json& j, size_t min, size_t max, LoadContext& ctx,
+                 const char* what) {
+    if (!j.is_array() || j.size() < min || j.size() > max)
+        ctx.fail(std::string("expected ") + what + ", got " + describeJson(j));
 }
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -56,24 +58,28 @@ void FieldCodec<Rect>::load(const nlohmann::json& j, Rect& v, LoadContext& ctx) 
 void FieldCodec<Color>::load(const nlohmann::json& j, Color& v, LoadContext& ctx) {
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
-        if (s.size() != 6 && s.size() != 8) ctx.fail("expected a colour \"RRGGBB\" or \"RRGGBBAA\", got " + j.dump());
+        if (s.size() != 6 && s.size() != 8)
+            ctx.fail("expected a colour \"RRGGBB\" or \"RRGGBBAA\", got " + j.dump());
         float ch[4] = {1, 1, 1, 1};
         for (size_t i = 0; i < s.size(); i += 2) {
             int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
-            if (hi < 0 || lo < 0) ctx.fail("expected hexadecimal digits in the colour, got " + j.dump());
+            if (hi < 0 || lo < 0)
+                ctx.fail("expected hexadecimal digits in the colour, got " + j.dump());
             ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
         }
         v = {ch[0], ch[1], ch[2], ch[3]};
         return;
     }
     expectArray(j, 3, 4, ctx, "a colour \"RRGGBB\" or [r, g, b, a]");
-    v = {numberAt(j, 0, ctx), numberAt(j, 1, ctx), numberAt(j, 2, ctx), j.size() > 3 ? numberAt(j, 3, ctx) : 1.0f};
+    v = {numberAt(j, 0, ctx), numberAt(j, 1, ctx), numberAt(j, 2, ctx),
+         j.size() > 3 ? numberAt(j, 3, ctx) : 1.0f};
 }
 
 void FieldCodec<TemplateRef>::load(const nlohmann::json& j, TemplateRef& v, LoadContext& ctx) {
     v = {};
     if (j.is_null()) return;
-    if (!j.is_string() || j.get_ref<const std::string&>().size() < 2 || j.get_ref<const std::string&>()[0] != '#')
+    if (!j.is_string() || j.get_ref<const std::string&>().size() < 2 ||
+        j.get_ref<const std::string&>()[0] != '#')
         ctx.fail("expected a template \"#Name\", got " + describeJson(j));
     std::string name = j.get<std::string>().substr(1);
     if (ctx.templateExists && !ctx.templateExists(name)) ctx.fail("no template \"" + name + "\"");
@@ -81,7 +87,8 @@ void FieldCodec<TemplateRef>::load(const nlohmann::json& j, TemplateRef& v, Load
 }
 
 std::string objectPathOf(const nlohmann::json& j, LoadContext& ctx) {
-    if (!j.is_string() || j.get_ref<const std::string&>().size() < 2 || j.get_ref<const std::string&>()[0] != '@')
+    if (!j.is_string() || j.get_ref<const std::string&>().size() < 2 ||
+        j.get_ref<const std::string&>()[0] != '@')
         ctx.fail("expected an object reference \"@Path/To/Object\", got " + describeJson(j));
     return j.get<std::string>().substr(1);
 }

@@ -37,7 +37,8 @@ void HandleTable::remove(Handle h) {
 
 Object* HandleTable::get(Handle h) {
     auto& s = slots();
-    if (h.index == 0 || h.index >= s.size() || s[h.index].generation != h.generation) return nullptr;
+    if (h.index == 0 || h.index >= s.size() || s[h.index].generation != h.generation)
+        return nullptr;
     return s[h.index].target;
 }
 

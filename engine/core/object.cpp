@@ -116,11 +116,10 @@ GameObject* GameObject::child(std::string_view path) const {
     return const_cast<GameObject*>(at);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name : name;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
-Component& GameObject::addComponent(std::unique_ptr<Component> component, std::string_view typeName) {
+Component& GameObject::addComponent(std::unique_ptr<Component> component,
+                                    std::string_view typeName) {
     Component& c = *component;
     c.object_ = this;
     if (!typeName.empty()) c.typeName_ = typeName;
@@ -157,7 +156,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-void Component::startRoutine(Routine routine) { object_->world().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    object_->world().startRoutine(*this, std::move(routine));
+}
 void Component::stopAllRoutines() { object_->world().stopRoutines(*this); }
 
 }  // namespace engine

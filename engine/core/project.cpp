@@ -21,16 +21,19 @@ Project Project::load(const std::filesystem::path& assetsDir) {
         if (!j["scenes"].is_array()) fail("scenes", "expected an array of scene names");
         p.scenes.clear();
         for (size_t i = 0; i < j["scenes"].size(); ++i) {
-            if (!j["scenes"][i].is_string()) fail("scenes[" + std::to_string(i) + "]", "expected a scene name");
+            if (!j["scenes"][i].is_string())
+                fail("scenes[" + std::to_string(i) + "]", "expected a scene name");
             p.scenes.push_back(j["scenes"][i].get<std::string>());
         }
     }
     if (j.contains("layers")) {
         const auto& layers = j["layers"];
-        if (!layers.is_array() || layers.size() > kMaxLayers) fail("layers", "expected an array of at most 32 layer names");
+        if (!layers.is_array() || layers.size() > kMaxLayers)
+            fail("layers", "expected an array of at most 32 layer names");
         p.layers.clear();
         for (size_t i = 0; i < layers.size(); ++i) {
-            if (!layers[i].is_string()) fail("layers[" + std::to_string(i) + "]", "expected a layer name");
+            if (!layers[i].is_string())
+                fail("layers[" + std::to_string(i) + "]", "expected a layer name");
             p.layers.push_back(layers[i].get<std::string>());
         }
         if (p.layers.empty()) p.layers.push_back("Default");
@@ -41,11 +44,13 @@ Project Project::load(const std::filesystem::path& assetsDir) {
         for (size_t i = 0; i < pairs.size(); ++i) {
             std::string where = "noCollision[" + std::to_string(i) + "]";
             const auto& pair = pairs[i];
-            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
+            if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() ||
+                !pair[1].is_string())
                 fail(where, "expected [layer, layer]");
             int a = p.layerIndex(pair[0].get<std::string>());
             int b = p.layerIndex(pair[1].get<std::string>());
-            if (a < 0 || b < 0) fail(where, "unknown layer " + (a < 0 ? pair[0].dump() : pair[1].dump()));
+            if (a < 0 || b < 0)
+                fail(where, "unknown layer " + (a < 0 ? pair[0].dump() : pair[1].dump()));
             p.collides[a] &= ~(1u << b);
             p.collides[b] &= ~(1u << a);
         }

@@ -61,33 +61,31 @@ public:
 
     // The member may be declared in a base class of T.
     template <class M, class Base>
-        requires std::is_base_of_v<Base, T>
-    TypeBuilder& field(std::string name, M Base::*member) {
-        info_.fields.push_back(
-            {std::move(name),
-             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                 FieldCodec<M>::load(j, static_cast<T&>(c).*member, ctx);
-             },
-             [member](const Component& c) {
-                 return FieldCodec<M>::dump(static_cast<const T&>(c).*member);
-             }});
+    requires std::is_base_of_v<Base, T> TypeBuilder& field(std::string name, M Base::*member) {
+        info_.fields.push_back({std::move(name),
+                                [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                                    FieldCodec<M>::load(j, static_cast<T&>(c).*member, ctx);
+                                },
+                                [member](const Component& c) {
+                                    return FieldCodec<M>::dump(static_cast<const T&>(c).*member);
+                                }});
         return *this;
     }
 
     template <class Base>
-        requires std::is_base_of_v<Base, T>
-    TypeBuilder& op(std::string name, void (Base::*fn)()) {
-        info_.operations.push_back(
-            {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }});
+    requires std::is_base_of_v<Base, T> TypeBuilder& op(std::string name, void (Base::*fn)()) {
+        info_.operations.push_back({std::move(name), false, [fn](Component& c, const std::string&) {
+                                        (static_cast<T&>(c).*fn)();
+                                    }});
         return *this;
     }
     template <class A, class Base>
-        requires std::is_base_of_v<Base, T>
-    TypeBuilder& op(std::string name, void (Base::*fn)(A)) {
+    requires std::is_base_of_v<Base, T> TypeBuilder& op(std::string name, void (Base::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        info_.operations.push_back({std::move(name), true, [fn](Component& c, const std::string& arg) {
-                                        (static_cast<T&>(c).*fn)(parseArgument<Arg>(arg));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), true, [fn](Component& c, const std::string& arg) {
+                 (static_cast<T&>(c).*fn)(parseArgument<Arg>(arg));
+             }});
         return *this;
     }
 

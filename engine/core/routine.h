@@ -69,7 +69,9 @@ struct WaitSeconds {
 
 struct WaitFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::Wait::Frame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = Routine::Wait::Frame;
+    }
     void await_resume() const noexcept {}
 };
 

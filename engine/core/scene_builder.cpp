@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 constexpr int kMaxDepth = 64;
 
-const char* const kObjectKeys[] = {"name", "tag", "layer", "shown", "position", "rotation", "scale",
-                                   "surviveLoads", "components", "children", "template"};
+const char* const kObjectKeys[] = {"name",       "tag",      "layer",   "shown",
+                                   "position",   "rotation", "scale",   "surviveLoads",
+                                   "components", "children", "template"};
 
 std::string noSuchField(const std::string& type, const std::string& field) {
     return type + " has no field \"" + field + "\"";
@@ -56,7 +57,8 @@ BuiltTree SceneBuilder::buildSceneJson(const nlohmann::json& scene, const std::s
     ctx.where = "objects";
     if (!objects.is_array()) ctx.fail("expected an array of objects");
     for (size_t i = 0; i < objects.size(); ++i)
-        tree.roots.push_back(buildObject(objects[i], "objects[" + std::to_string(i) + "]", nullptr, tree, ctx, 0));
+        tree.roots.push_back(
+            buildObject(objects[i], "objects[" + std::to_string(i) + "]", nullptr, tree, ctx, 0));
     resolveRefs(ctx, tree.roots);
     return tree;
 }
@@ -74,7 +76,8 @@ bool SceneBuilder::templateExists(std::string_view name) {
 const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
     auto it = templates_.find(name);
     if (it != templates_.end()) return it->second;
-    if (name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
         throw ContentError("bad template name \"" + std::string(name) + "\"");
     auto j = readJsonFile(world_.project().templatePath(name));
     return templates_.emplace(std::string(name), std::move(j)).first->second;
@@ -82,7 +85,8 @@ const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
 
 BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
-        throw ContentError(displayPath(world_.project().templatePath(name)) + ": the template contains itself");
+        throw ContentError(displayPath(world_.project().templatePath(name)) +
+                           ": the template contains itself");
     const nlohmann::json& j = templateJson(name);
     templateStack_.emplace_back(name);
     struct Pop {
@@ -109,8 +113,9 @@ void SceneBuilder::resolveRefs(LoadContext& ctx, const std::vector<GameObject*>&
     ctx.pendingRefs.clear();
 }
 
-GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent,
-                                      BuiltTree& tree, LoadContext& ctx, int depth) {
+GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string& where,
+                                      GameObject* parent, BuiltTree& tree, LoadContext& ctx,
+                                      int depth) {
     ctx.where = where;
     if (depth > kMaxDepth) ctx.fail("objects nest too deeply");
     if (!j.is_object()) ctx.fail("expected an object, got " + describeJson(j));
@@ -124,7 +129,8 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         ctx.where = at("template");
         const auto& tj = j["template"];
         if (!tj.is_string()) ctx.fail("expected a template name");
-        if (!templateExists(tj.get<std::string>())) ctx.fail("no template \"" + tj.get<std::string>() + "\"");
+        if (!templateExists(tj.get<std::string>()))
+            ctx.fail("no template \"" + tj.get<std::string>() + "\"");
         BuiltTree sub = buildTemplate(tj.get<std::string>());
         o = sub.roots.front();
         for (auto& obj : sub.objects) tree.objects.push_back(std::move(obj));
@@ -217,7 +223,8 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         ctx.where = at("children");
         if (!ch.is_array()) ctx.fail("expected an array of objects");
         for (size_t i = 0; i < ch.size(); ++i)
-            buildObject(ch[i], at("children") + "[" + std::to_string(i) + "]", o, tree, ctx, depth + 1);
+            buildObject(ch[i], at("children") + "[" + std::to_string(i) + "]", o, tree, ctx,
+                        depth + 1);
     }
     return o;
 }

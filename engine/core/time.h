@@ -9,12 +9,12 @@ struct Time {
     static constexpr float kFixedStep = 0.02f;
     static constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never spirals the loop
 
-    double time = 0;           // scaled seconds since start: the game clock
-    double unscaledTime = 0;   // real seconds since start (frame times as given)
-    float deltaTime = 0;       // scaled time of the current frame
+    double time = 0;          // scaled seconds since start: the game clock
+    double unscaledTime = 0;  // real seconds since start (frame times as given)
+    float deltaTime = 0;      // scaled time of the current frame
     float unscaledDeltaTime = 0;
-    float timeScale = 1;       // 0 stops game time: no fixed step, no timed wait
-    uint64_t frameCount = 0;   // displayed frames so far
+    float timeScale = 1;      // 0 stops game time: no fixed step, no timed wait
+    uint64_t frameCount = 0;  // displayed frames so far
     bool inFixedStep = false;
 
     // The time step of the current call: the fixed step inside per-fixed-step

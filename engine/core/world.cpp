@@ -107,7 +107,9 @@ void World::runPendingStarts() {
         startBatch_.swap(pendingStart_);
         if (startBatch_.size() > 1)
             std::stable_sort(startBatch_.begin(), startBatch_.end(),
-                             [](const Component* a, const Component* b) { return a->startOrder_ < b->startOrder_; });
+                             [](const Component* a, const Component* b) {
+                                 return a->startOrder_ < b->startOrder_;
+                             });
         for (Component* c : startBatch_) {
             if (c->started_ || c->removed_ || !c->active_) continue;
             c->started_ = true;
@@ -193,7 +195,8 @@ void World::resumeRoutines() {
     for (size_t i = 0, n = routines_.size(); i < n; ++i) {
         RoutineEntry& e = routines_[i];
         if (e.cancelled) continue;
-        bool due = e.waitsFrame ? time_.frameCount >= e.dueFrame : time_.time + kTimeEpsilon >= e.dueTime;
+        bool due =
+            e.waitsFrame ? time_.frameCount >= e.dueFrame : time_.time + kTimeEpsilon >= e.dueTime;
         if (!due) continue;
         if (!HandleTable::get(e.owner)) {
             e.cancelled = true;
@@ -247,7 +250,8 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>>& built) {
     built.clear();
 }
 
-GameObject* World::spawn(std::string_view templateName, Vec3 position, Quat rotation, GameObject* parent) {
+GameObject* World::spawn(std::string_view templateName, Vec3 position, Quat rotation,
+                         GameObject* parent) {
     BuiltTree tree;
     try {
         tree = builder_->buildTemplate(templateName);
@@ -264,7 +268,9 @@ GameObject* World::spawn(std::string_view templateName, Vec3 position, Quat rota
     return root;
 }
 
-bool World::hasTemplate(std::string_view templateName) { return builder_->templateExists(templateName); }
+bool World::hasTemplate(std::string_view templateName) {
+    return builder_->templateExists(templateName);
+}
 
 void World::remove(GameObject& object, float delay) {
     if (object.removed_) return;
@@ -337,16 +343,20 @@ void World::destroyMarked() {
     } while (anyMarked_);
     sweepRoutines();
     auto gone = [](Component* c) { return c->removed_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
+    components_.erase(std::remove_if(components_.begin(), components_.end(), gone),
+                      components_.end());
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone),
+                        pendingStart_.end());
     for (auto& o : objects_) {
         auto& cs = o->components_;
-        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->removed_; }), cs.end());
+        cs.erase(std::remove_if(cs.begin(), cs.end(), [](auto& c) { return c->removed_; }),
+                 cs.end());
     }
     for (auto& o : objects_)
         if (o->removed_ && o->parent_ && !o->parent_->removed_) o->detachFromParent();
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](auto& o) { return o->removed_; }),
+        objects_.end());
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {

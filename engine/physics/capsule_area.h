@@ -26,7 +26,9 @@ public:
 
 protected:
     int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const override;
-    std::array<float, 3> shapeFields() const override { return {size.x, size.y, static_cast<float>(direction)}; }
+    std::array<float, 3> shapeFields() const override {
+        return {size.x, size.y, static_cast<float>(direction)};
+    }
 };
 
 }  // namespace engine

@@ -1,15 +1,14 @@
 #include "engine/services/atomic_file.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <atomic>
-#include <algorithm>
-#include <cerrno>
-#include <cstdint>
-#include <chrono>
-#include <cstring>
 
 namespace engine {
 
@@ -80,11 +79,13 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
         if (::fsync(file.get()) != 0) return abandon(failure("cannot flush", temp, errno));
         if (::close(file.release()) != 0) return abandon(failure("cannot close", temp, errno));
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(failure("cannot replace", target, errno));
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+        return abandon(failure("cannot replace", target, errno));
 
     Fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d.get() < 0) return failure("saved, but cannot open directory", dir, errno);
-    if (::fsync(d.get()) != 0 && errno != EINVAL) return failure("saved, but cannot flush directory", dir, errno);
+    if (::fsync(d.get()) != 0 && errno != EINVAL)
+        return failure("saved, but cannot flush directory", dir, errno);
     return std::nullopt;
 }
 
@@ -97,8 +98,8 @@ std::optional<std::string> readFileBounded(const std::filesystem::path& path, st
     if (::fstat(file.get(), &st) != 0) return failure("cannot read", path, errno);
     if (!S_ISREG(st.st_mode)) return "cannot read " + path.string() + ": not a regular file";
     if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
-        return "cannot read " + path.string() + ": " + std::to_string(st.st_size) + " bytes is more than " +
-               std::to_string(maxBytes);
+        return "cannot read " + path.string() + ": " + std::to_string(st.st_size) +
+               " bytes is more than " + std::to_string(maxBytes);
     // One spare byte shows whether the file grew since fstat. A short read that brings
     // exactly the size fstat gave is the end of a regular file: no extra read for EOF.
     std::size_t expected = static_cast<std::size_t>(st.st_size);
@@ -120,7 +121,8 @@ std::optional<std::string> readFileBounded(const std::filesystem::path& path, st
         if (done == expected && done < out.size()) break;
     }
     if (done > maxBytes)
-        return "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes";
+        return "cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) +
+               " bytes";
     out.resize(done);
     return std::nullopt;
 }

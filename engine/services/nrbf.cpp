@@ -15,61 +15,104 @@ namespace engine::nrbf {
 
 std::string_view toString(RecordType type) {
     switch (type) {
-        case RecordType::SerializedStreamHeader: return "SerializedStreamHeader";
-        case RecordType::ClassWithId: return "ClassWithId";
-        case RecordType::SystemClassWithMembers: return "SystemClassWithMembers";
-        case RecordType::ClassWithMembers: return "ClassWithMembers";
-        case RecordType::SystemClassWithMembersAndTypes: return "SystemClassWithMembersAndTypes";
-        case RecordType::ClassWithMembersAndTypes: return "ClassWithMembersAndTypes";
-        case RecordType::BinaryObjectString: return "BinaryObjectString";
-        case RecordType::BinaryArray: return "BinaryArray";
-        case RecordType::MemberPrimitiveTyped: return "MemberPrimitiveTyped";
-        case RecordType::MemberReference: return "MemberReference";
-        case RecordType::ObjectNull: return "ObjectNull";
-        case RecordType::MessageEnd: return "MessageEnd";
-        case RecordType::BinaryLibrary: return "BinaryLibrary";
-        case RecordType::ObjectNullMultiple256: return "ObjectNullMultiple256";
-        case RecordType::ObjectNullMultiple: return "ObjectNullMultiple";
-        case RecordType::ArraySinglePrimitive: return "ArraySinglePrimitive";
-        case RecordType::ArraySingleObject: return "ArraySingleObject";
-        case RecordType::ArraySingleString: return "ArraySingleString";
-        case RecordType::MethodCall: return "MethodCall";
-        case RecordType::MethodReturn: return "MethodReturn";
+        case RecordType::SerializedStreamHeader:
+            return "SerializedStreamHeader";
+        case RecordType::ClassWithId:
+            return "ClassWithId";
+        case RecordType::SystemClassWithMembers:
+            return "SystemClassWithMembers";
+        case RecordType::ClassWithMembers:
+            return "ClassWithMembers";
+        case RecordType::SystemClassWithMembersAndTypes:
+            return "SystemClassWithMembersAndTypes";
+        case RecordType::ClassWithMembersAndTypes:
+            return "ClassWithMembersAndTypes";
+        case RecordType::BinaryObjectString:
+            return "BinaryObjectString";
+        case RecordType::BinaryArray:
+            return "BinaryArray";
+        case RecordType::MemberPrimitiveTyped:
+            return "MemberPrimitiveTyped";
+        case RecordType::MemberReference:
+            return "MemberReference";
+        case RecordType::ObjectNull:
+            return "ObjectNull";
+        case RecordType::MessageEnd:
+            return "MessageEnd";
+        case RecordType::BinaryLibrary:
+            return "BinaryLibrary";
+        case RecordType::ObjectNullMultiple256:
+            return "ObjectNullMultiple256";
+        case RecordType::ObjectNullMultiple:
+            return "ObjectNullMultiple";
+        case RecordType::ArraySinglePrimitive:
+            return "ArraySinglePrimitive";
+        case RecordType::ArraySingleObject:
+            return "ArraySingleObject";
+        case RecordType::ArraySingleString:
+            return "ArraySingleString";
+        case RecordType::MethodCall:
+            return "MethodCall";
+        case RecordType::MethodReturn:
+            return "MethodReturn";
     }
     return "unknown record";
 }
 
 std::string_view toString(BinaryType type) {
     switch (type) {
-        case BinaryType::Primitive: return "Primitive";
-        case BinaryType::String: return "String";
-        case BinaryType::Object: return "Object";
-        case BinaryType::SystemClass: return "SystemClass";
-        case BinaryType::Class: return "Class";
-        case BinaryType::ObjectArray: return "ObjectArray";
-        case BinaryType::StringArray: return "StringArray";
-        case BinaryType::PrimitiveArray: return "PrimitiveArray";
+        case BinaryType::Primitive:
+            return "Primitive";
+        case BinaryType::String:
+            return "String";
+        case BinaryType::Object:
+            return "Object";
+        case BinaryType::SystemClass:
+            return "SystemClass";
+        case BinaryType::Class:
+            return "Class";
+        case BinaryType::ObjectArray:
+            return "ObjectArray";
+        case BinaryType::StringArray:
+            return "StringArray";
+        case BinaryType::PrimitiveArray:
+            return "PrimitiveArray";
     }
     return "unknown binary type";
 }
 
 std::string_view toString(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Boolean: return "Boolean";
-        case PrimitiveType::Byte: return "Byte";
-        case PrimitiveType::Char: return "Char";
-        case PrimitiveType::Decimal: return "Decimal";
-        case PrimitiveType::Double: return "Double";
-        case PrimitiveType::Int16: return "Int16";
-        case PrimitiveType::Int32: return "Int32";
-        case PrimitiveType::Int64: return "Int64";
-        case PrimitiveType::SByte: return "SByte";
-        case PrimitiveType::Single: return "Single";
-        case PrimitiveType::TimeSpan: return "TimeSpan";
-        case PrimitiveType::DateTime: return "DateTime";
-        case PrimitiveType::UInt16: return "UInt16";
-        case PrimitiveType::UInt32: return "UInt32";
-        case PrimitiveType::UInt64: return "UInt64";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
     }
     return "unknown primitive type";
 }
@@ -86,18 +129,20 @@ Primitive Primitive::float32(float v) {
     return {PrimitiveType::Single, std::bit_cast<std::uint32_t>(v)};
 }
 double Primitive::asDouble() const { return std::bit_cast<double>(bits); }
-float Primitive::asSingle() const {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-}
+float Primitive::asSingle() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
 
 bool TypeInfo::operator==(const TypeInfo& o) const {
     if (kind != o.kind) return false;
     switch (kind) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: return primitive == o.primitive;
-        case BinaryType::SystemClass: return className == o.className;
-        case BinaryType::Class: return className == o.className && library == o.library;
-        default: return true;
+        case BinaryType::PrimitiveArray:
+            return primitive == o.primitive;
+        case BinaryType::SystemClass:
+            return className == o.className;
+        case BinaryType::Class:
+            return className == o.className && library == o.library;
+        default:
+            return true;
     }
 }
 
@@ -139,19 +184,24 @@ std::size_t fixedSize(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Double:
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
+        case PrimitiveType::DateTime:
+            return 8;
         case PrimitiveType::Char:
-        case PrimitiveType::Decimal: return 0;
+        case PrimitiveType::Decimal:
+            return 0;
     }
     return 0;
 }
@@ -237,15 +287,23 @@ public:
                 case 11:  // MessageEnd
                     finish(at);
                     return std::move(doc_);
-                case 12: readLibrary(at); break;
+                case 12:
+                    readLibrary(at);
+                    break;
                 case 1:
                 case 4:
-                case 5: readClass(type, at, 0); break;
-                case 6: readString(at); break;
+                case 5:
+                    readClass(type, at, 0);
+                    break;
+                case 6:
+                    readString(at);
+                    break;
                 case 7:
                 case 15:
                 case 16:
-                case 17: readArray(type, at, 0); break;
+                case 17:
+                    readArray(type, at, 0);
+                    break;
                 case 8:
                 case 9:
                 case 10:
@@ -254,7 +312,8 @@ public:
                     fail(std::string("record ") + std::string(toString(RecordType(type))) +
                              " stands only for a member or an array item, not at top level",
                          at);
-                default: refuseRecord(type, at);
+                default:
+                    refuseRecord(type, at);
             }
         }
     }
@@ -272,7 +331,8 @@ private:
 
     [[noreturn]] void refuseRecord(std::uint8_t type, std::size_t at) {
         switch (type) {
-            case 0: fail("a second SerializedStreamHeader record", at);
+            case 0:
+                fail("a second SerializedStreamHeader record", at);
             case 2:
             case 3:
                 fail(std::string("record ") + std::string(toString(RecordType(type))) +
@@ -283,7 +343,8 @@ private:
                 fail(std::string("remoting record ") + std::string(toString(RecordType(type))) +
                          " is not part of an object stream",
                      at);
-            default: fail("unknown record type " + std::to_string(type), at);
+            default:
+                fail("unknown record type " + std::to_string(type), at);
         }
     }
 
@@ -346,8 +407,8 @@ private:
             if (!(b & 0x80)) break;
         }
         if (length > remaining())
-            fail(std::string(what) + " of " + std::to_string(length) + " bytes is longer than the " +
-                     std::to_string(remaining()) + " bytes left",
+            fail(std::string(what) + " of " + std::to_string(length) +
+                     " bytes is longer than the " + std::to_string(remaining()) + " bytes left",
                  at);
         std::string s(reinterpret_cast<const char*>(data_ + pos_), length);
         std::size_t bad = firstInvalidUtf8(s);
@@ -361,21 +422,26 @@ private:
         std::size_t at = pos_;
         std::uint8_t v = u8(what);
         if (!validPrimitive(v))
-            fail(std::string(what) + " " + std::to_string(v) + " is not a valid primitive type", at);
+            fail(std::string(what) + " " + std::to_string(v) + " is not a valid primitive type",
+                 at);
         return PrimitiveType(v);
     }
 
     // Appends one raw primitive value of type t.
     void readPrimitiveInto(PrimitiveType t, std::vector<Value>& out) {
-        if (t == PrimitiveType::Decimal) out.emplace_back(Decimal{lps("Decimal text")});
-        else out.emplace_back(readScalar(t));
+        if (t == PrimitiveType::Decimal)
+            out.emplace_back(Decimal{lps("Decimal text")});
+        else
+            out.emplace_back(readScalar(t));
     }
 
     Primitive readScalar(PrimitiveType t) {
         Primitive p;
         p.type = t;
         switch (t) {
-            case PrimitiveType::Boolean: p.bits = u8("Boolean value") != 0; break;
+            case PrimitiveType::Boolean:
+                p.bits = u8("Boolean value") != 0;
+                break;
             case PrimitiveType::Char: {
                 std::size_t at = pos_;
                 need(1, "Char value");
@@ -387,7 +453,9 @@ private:
                 p.bits = cp;
                 break;
             }
-            default: p.bits = raw(fixedSize(t), "primitive value"); break;
+            default:
+                p.bits = raw(fixedSize(t), "primitive value");
+                break;
         }
         return p;
     }
@@ -411,8 +479,8 @@ private:
         std::int32_t major = i32("header MajorVersion");
         std::int32_t minor = i32("header MinorVersion");
         if (major != 1 || minor != 0)
-            fail("unsupported format version " + std::to_string(major) + "." + std::to_string(minor) +
-                     " (expected 1.0)",
+            fail("unsupported format version " + std::to_string(major) + "." +
+                     std::to_string(minor) + " (expected 1.0)",
                  at);
         records_ = 1;
     }
@@ -445,8 +513,12 @@ private:
         t.kind = kind;
         switch (kind) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: t.primitive = primitiveTypeByte("member primitive type"); break;
-            case BinaryType::SystemClass: t.className = lps("class name"); break;
+            case BinaryType::PrimitiveArray:
+                t.primitive = primitiveTypeByte("member primitive type");
+                break;
+            case BinaryType::SystemClass:
+                t.className = lps("class name");
+                break;
             case BinaryType::Class: {
                 t.className = lps("class name");
                 std::size_t at = pos_;
@@ -454,7 +526,8 @@ private:
                 t.library = libraryName(lib, at);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         return t;
     }
@@ -487,7 +560,8 @@ private:
             std::size_t count = c.info->members.size();
             std::size_t countAt = pos_ + c.countOffset;
             if (count > limits_.maxMembers)
-                fail("member count " + std::to_string(count) + " is more than the stream can hold", countAt);
+                fail("member count " + std::to_string(count) + " is more than the stream can hold",
+                     countAt);
             countValues(count, countAt);
             pos_ += c.key.size();
             std::shared_ptr<const ClassInfo> info = c.info;
@@ -510,7 +584,8 @@ private:
         if (count < 0) fail("member count " + std::to_string(count) + " is negative", countAt);
         // Each member needs at least one byte of name and one of type.
         if (std::size_t(count) > limits_.maxMembers || std::size_t(count) > remaining() / 2)
-            fail("member count " + std::to_string(count) + " is more than the stream can hold", countAt);
+            fail("member count " + std::to_string(count) + " is more than the stream can hold",
+                 countAt);
         countValues(std::size_t(count), countAt);  // metadata is bounded like values
         built->members.resize(std::size_t(count));
         for (auto& m : built->members) m.name = lps("member name");
@@ -531,7 +606,8 @@ private:
         }
         if (cacheable && end - start <= kMaxCachedKey) {
             if (cache.size() == kCacheEntries) cache.erase(cache.begin());
-            cache.push_back({type, countAt - start, std::vector<std::uint8_t>(data_ + start, data_ + end), built});
+            cache.push_back({type, countAt - start,
+                             std::vector<std::uint8_t>(data_ + start, data_ + end), built});
         }
         return built;
     }
@@ -560,8 +636,9 @@ private:
         std::vector<Value> values;
         values.reserve(info->members.size());
         readValues(
-            info->members.size(), [&](std::size_t i) -> const TypeInfo& { return info->members[i].type; },
-            values, depth, "member");
+            info->members.size(),
+            [&](std::size_t i) -> const TypeInfo& { return info->members[i].type; }, values, depth,
+            "member");
         std::get<ClassObject>(doc_.objects_[index]).values = std::move(values);
         lastId_ = id;
     }
@@ -579,7 +656,8 @@ private:
             a.shape = ArrayShape(shape);
             std::size_t rankAt = pos_;
             std::int32_t rank = i32("array Rank");
-            bool rectangular = a.shape == ArrayShape::Rectangular || a.shape == ArrayShape::RectangularOffset;
+            bool rectangular =
+                a.shape == ArrayShape::Rectangular || a.shape == ArrayShape::RectangularOffset;
             if (rectangular ? (rank < 2 || rank > 32) : rank != 1)
                 fail("rank " + std::to_string(rank) + " is not valid for this array type", rankAt);
             total = 1;
@@ -592,7 +670,8 @@ private:
                 total = std::min(total * std::size_t(len), limits_.maxValues + 1);
             }
             if (shape >= 3)
-                for (std::int32_t r = 0; r < rank; ++r) a.lowerBounds.push_back(i32("array lower bound"));
+                for (std::int32_t r = 0; r < rank; ++r)
+                    a.lowerBounds.push_back(i32("array lower bound"));
             std::size_t kAt = pos_;
             std::uint8_t kind = u8("array item binary type");
             if (kind > 7) fail("binary type " + std::to_string(kind) + " is not valid", kAt);
@@ -617,35 +696,46 @@ private:
             std::size_t size = std::max<std::size_t>(1, fixedSize(a.itemType.primitive));
             if (total > remaining() / size)
                 fail("array of " + std::to_string(total) + " " +
-                         std::string(toString(a.itemType.primitive)) + " values is longer than the " +
-                         std::to_string(remaining()) + " bytes left",
+                         std::string(toString(a.itemType.primitive)) +
+                         " values is longer than the " + std::to_string(remaining()) +
+                         " bytes left",
                      itemsAt);
         }
-        std::size_t index = reserveObject(ArrayObject{a.id, a.shape, a.itemType, a.lengths, a.lowerBounds, {}, at}, at);
+        std::size_t index = reserveObject(
+            ArrayObject{a.id, a.shape, a.itemType, a.lengths, a.lowerBounds, {}, at}, at);
         std::vector<Value> items;
         if (a.itemType.kind == BinaryType::Primitive) {
             countValues(total, itemsAt);
             items.reserve(total);
             for (std::size_t i = 0; i < total; ++i) readPrimitiveInto(a.itemType.primitive, items);
         } else {
-            readValues(total, [&](std::size_t) -> const TypeInfo& { return a.itemType; }, items, depth, "item");
+            readValues(
+                total, [&](std::size_t) -> const TypeInfo& { return a.itemType; }, items, depth,
+                "item");
         }
         std::get<ArrayObject>(doc_.objects_[index]).items = std::move(items);
         lastId_ = a.id;
     }
 
-    static bool allowsString(BinaryType k) { return k == BinaryType::String || k == BinaryType::Object; }
+    static bool allowsString(BinaryType k) {
+        return k == BinaryType::String || k == BinaryType::Object;
+    }
     static bool allowsClass(BinaryType k) {
         return k == BinaryType::Object || k == BinaryType::SystemClass || k == BinaryType::Class;
     }
     static bool allowsArray(BinaryType k, std::uint8_t record) {
         switch (k) {
             case BinaryType::Object:
-            case BinaryType::SystemClass: return true;
-            case BinaryType::ObjectArray: return record == 7 || record == 16;
-            case BinaryType::StringArray: return record == 7 || record == 17;
-            case BinaryType::PrimitiveArray: return record == 7 || record == 15;
-            default: return false;
+            case BinaryType::SystemClass:
+                return true;
+            case BinaryType::ObjectArray:
+                return record == 7 || record == 16;
+            case BinaryType::StringArray:
+                return record == 7 || record == 17;
+            case BinaryType::PrimitiveArray:
+                return record == 7 || record == 15;
+            default:
+                return false;
         }
     }
 
@@ -735,7 +825,9 @@ private:
                 case 5:
                     if (!allowsClass(t.kind)) wrongKind();
                     if (depth + 1 > limits_.maxDepth)
-                        fail("records nested more than " + std::to_string(limits_.maxDepth) + " deep", at);
+                        fail("records nested more than " + std::to_string(limits_.maxDepth) +
+                                 " deep",
+                             at);
                     readClass(type, at, depth + 1);
                     countValues(1, at);
                     out.emplace_back(Ref{lastId_});
@@ -747,7 +839,9 @@ private:
                 case 17:
                     if (!allowsArray(t.kind, type)) wrongKind();
                     if (depth + 1 > limits_.maxDepth)
-                        fail("records nested more than " + std::to_string(limits_.maxDepth) + " deep", at);
+                        fail("records nested more than " + std::to_string(limits_.maxDepth) +
+                                 " deep",
+                             at);
                     readArray(type, at, depth + 1);
                     countValues(1, at);
                     out.emplace_back(Ref{lastId_});
@@ -757,9 +851,12 @@ private:
                 case 2:
                 case 3:
                 case 21:
-                case 22: refuseRecord(type, at);
-                case 11: fail(std::string("MessageEnd before the last ") + what + " was read", at);
-                default: wrongKind();
+                case 22:
+                    refuseRecord(type, at);
+                case 11:
+                    fail(std::string("MessageEnd before the last ") + what + " was read", at);
+                default:
+                    wrongKind();
             }
         }
     }
@@ -771,25 +868,37 @@ private:
         for (const PendingRef& r : pending_) {
             const Object* o = doc_.find(r.id);
             if (!o)
-                fail("MemberReference to object id " + std::to_string(r.id) + " that is not in the stream",
+                fail("MemberReference to object id " + std::to_string(r.id) +
+                         " that is not in the stream",
                      r.offset);
             bool fits = true;
             switch (r.expected) {
-                case BinaryType::String: fits = std::holds_alternative<StringObject>(*o); break;
-                case BinaryType::Class: fits = std::holds_alternative<ClassObject>(*o); break;
-                case BinaryType::SystemClass: fits = !std::holds_alternative<StringObject>(*o); break;
+                case BinaryType::String:
+                    fits = std::holds_alternative<StringObject>(*o);
+                    break;
+                case BinaryType::Class:
+                    fits = std::holds_alternative<ClassObject>(*o);
+                    break;
+                case BinaryType::SystemClass:
+                    fits = !std::holds_alternative<StringObject>(*o);
+                    break;
                 case BinaryType::ObjectArray:
                 case BinaryType::StringArray:
-                case BinaryType::PrimitiveArray: fits = std::holds_alternative<ArrayObject>(*o); break;
-                default: break;
+                case BinaryType::PrimitiveArray:
+                    fits = std::holds_alternative<ArrayObject>(*o);
+                    break;
+                default:
+                    break;
             }
             if (!fits)
                 fail("MemberReference to object id " + std::to_string(r.id) +
-                         ", which is not of the member's binary type " + std::string(toString(r.expected)),
+                         ", which is not of the member's binary type " +
+                         std::string(toString(r.expected)),
                      r.offset);
         }
         if (!doc_.find(doc_.rootId))
-            fail("header RootId " + std::to_string(doc_.rootId) + " names no object of the stream", 1);
+            fail("header RootId " + std::to_string(doc_.rootId) + " names no object of the stream",
+                 1);
     }
 
     const std::uint8_t* data_;
@@ -827,7 +936,8 @@ public:
 
     void run() {
         const Object* root = doc_.find(doc_.rootId);
-        if (!root) fail("root id " + std::to_string(doc_.rootId) + " names no object of the document");
+        if (!root)
+            fail("root id " + std::to_string(doc_.rootId) + " names no object of the document");
         std::int32_t rootNew = schedule(doc_.rootId);
         u8(0);
         i32(rootNew);
@@ -855,7 +965,8 @@ private:
 
     void lps(std::string_view s, const char* what) {
         if (s.size() > 0x7FFFFFFFu) fail(std::string(what) + " is too long");
-        if (firstInvalidUtf8(s) != std::string_view::npos) fail(std::string(what) + " is not valid UTF-8");
+        if (firstInvalidUtf8(s) != std::string_view::npos)
+            fail(std::string(what) + " is not valid UTF-8");
         std::uint32_t n = static_cast<std::uint32_t>(s.size());
         while (n >= 0x80) {
             u8(std::uint8_t(n | 0x80));
@@ -893,10 +1004,13 @@ private:
 
     void primitive(const Primitive& p) {
         switch (p.type) {
-            case PrimitiveType::Boolean: u8(p.bits ? 1 : 0); break;
+            case PrimitiveType::Boolean:
+                u8(p.bits ? 1 : 0);
+                break;
             case PrimitiveType::Char: {
                 std::uint64_t c = p.bits;
-                if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF)) fail("Char value is not a UTF-16 code unit");
+                if (c > 0xFFFF || (c >= 0xD800 && c <= 0xDFFF))
+                    fail("Char value is not a UTF-16 code unit");
                 if (c < 0x80) {
                     u8(std::uint8_t(c));
                 } else if (c < 0x800) {
@@ -909,7 +1023,8 @@ private:
                 }
                 break;
             }
-            case PrimitiveType::Decimal: fail("a Decimal travels as a Decimal value, not a Primitive");
+            case PrimitiveType::Decimal:
+                fail("a Decimal travels as a Decimal value, not a Primitive");
             default:
                 if (!validPrimitive(std::uint8_t(p.type))) fail("invalid primitive type");
                 raw(p.bits, fixedSize(p.type));
@@ -936,9 +1051,10 @@ private:
     struct Where {
         const ClassInfo* info = nullptr;  // a member of this class ...
         std::size_t member = 0;
-        std::int32_t arrayId = 0;         // ... or an item of this array
+        std::int32_t arrayId = 0;  // ... or an item of this array
         std::string text() const {
-            return info ? info->name + "." + info->members[member].name : "array " + std::to_string(arrayId);
+            return info ? info->name + "." + info->members[member].name
+                        : "array " + std::to_string(arrayId);
         }
     };
     friend std::string operator+(const Where& w, const char* s) { return w.text() + s; }
@@ -948,9 +1064,12 @@ private:
             const Primitive* p = std::get_if<Primitive>(&v);
             const Decimal* d = std::get_if<Decimal>(&v);
             if (t.primitive == PrimitiveType::Decimal ? !d : (!p || p->type != t.primitive))
-                fail(where + ": declared " + std::string(toString(t.primitive)) + " needs a value of that type");
-            if (d) lps(d->text, "Decimal text");
-            else primitive(*p);
+                fail(where + ": declared " + std::string(toString(t.primitive)) +
+                     " needs a value of that type");
+            if (d)
+                lps(d->text, "Decimal text");
+            else
+                primitive(*p);
             return;
         }
         if (std::holds_alternative<Null>(v)) {
@@ -959,7 +1078,8 @@ private:
         }
         if (const Decimal* d = std::get_if<Decimal>(&v)) {
             if (t.kind != BinaryType::Object)
-                fail(where + ": a primitive cannot stand for binary type " + std::string(toString(t.kind)));
+                fail(where + ": a primitive cannot stand for binary type " +
+                     std::string(toString(t.kind)));
             u8(8);
             u8(std::uint8_t(PrimitiveType::Decimal));
             lps(d->text, "Decimal text");
@@ -967,7 +1087,8 @@ private:
         }
         if (const Primitive* p = std::get_if<Primitive>(&v)) {
             if (t.kind != BinaryType::Object)
-                fail(where + ": a primitive cannot stand for binary type " + std::string(toString(t.kind)));
+                fail(where + ": a primitive cannot stand for binary type " +
+                     std::string(toString(t.kind)));
             if (!validPrimitive(std::uint8_t(p->type))) fail(where + ": invalid primitive type");
             u8(8);
             u8(std::uint8_t(p->type));
@@ -976,16 +1097,20 @@ private:
         }
         std::int32_t oldId = std::get<Ref>(v).id;
         const Object* o = doc_.find(oldId);
-        if (!o) fail(where + ": reference to object id " + std::to_string(oldId) + " that is not in the document");
+        if (!o)
+            fail(where + ": reference to object id " + std::to_string(oldId) +
+                 " that is not in the document");
         bool fits = true;
         if (const auto* s = std::get_if<StringObject>(o)) {
-            if (t.kind != BinaryType::String && t.kind != BinaryType::Object) fits = false;
+            if (t.kind != BinaryType::String && t.kind != BinaryType::Object)
+                fits = false;
             else {
                 writeString(*s, oldId);
                 return;
             }
         } else if (std::holds_alternative<ClassObject>(*o)) {
-            fits = t.kind == BinaryType::Object || t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class;
+            fits = t.kind == BinaryType::Object || t.kind == BinaryType::SystemClass ||
+                   t.kind == BinaryType::Class;
         } else {
             fits = t.kind == BinaryType::Object || t.kind == BinaryType::SystemClass ||
                    t.kind == BinaryType::ObjectArray || t.kind == BinaryType::StringArray ||
@@ -1005,7 +1130,9 @@ private:
                 if (!validPrimitive(std::uint8_t(t.primitive))) fail("invalid primitive type");
                 u8(std::uint8_t(t.primitive));
                 break;
-            case BinaryType::SystemClass: lps(t.className, "class name"); break;
+            case BinaryType::SystemClass:
+                lps(t.className, "class name");
+                break;
             case BinaryType::Class: {
                 auto it = std::find_if(libraries_.begin(), libraries_.end(),
                                        [&](const auto& l) { return l.first == t.library; });
@@ -1013,7 +1140,8 @@ private:
                 i32(it->second);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -1049,7 +1177,8 @@ private:
         }
         if (cacheable && out_.size() - start <= 16 * 1024) {
             if (cache.size() == 4) cache.erase(cache.begin());
-            cache.push_back({infoPtr, std::vector<std::uint8_t>(out_.begin() + std::ptrdiff_t(start), out_.end())});
+            cache.push_back({infoPtr, std::vector<std::uint8_t>(
+                                          out_.begin() + std::ptrdiff_t(start), out_.end())});
         }
     }
 
@@ -1057,8 +1186,8 @@ private:
         if (!c.info) fail("class object " + std::to_string(c.id) + " has no metadata");
         const ClassInfo& info = *c.info;
         if (c.values.size() != info.members.size())
-            fail("class " + info.name + " has " + std::to_string(info.members.size()) + " members but " +
-                 std::to_string(c.values.size()) + " values");
+            fail("class " + info.name + " has " + std::to_string(info.members.size()) +
+                 " members but " + std::to_string(c.values.size()) + " values");
         std::int32_t metadataId = 0;
         for (auto& [written, metaId] : metadata_)
             if (written == c.info.get() || *written == info) {
@@ -1085,11 +1214,14 @@ private:
 
     void writeArray(const ArrayObject& a, std::int32_t id) {
         std::size_t rank = a.lengths.size();
-        bool rectangular = a.shape == ArrayShape::Rectangular || a.shape == ArrayShape::RectangularOffset;
+        bool rectangular =
+            a.shape == ArrayShape::Rectangular || a.shape == ArrayShape::RectangularOffset;
         bool offsetShape = std::uint8_t(a.shape) >= 3;
         if (std::uint8_t(a.shape) > 5) fail("invalid array shape");
-        if (rectangular ? (rank < 2 || rank > 32) : rank != 1) fail("array rank does not fit its shape");
-        if (offsetShape != (a.lowerBounds.size() == rank) || (!offsetShape && !a.lowerBounds.empty()))
+        if (rectangular ? (rank < 2 || rank > 32) : rank != 1)
+            fail("array rank does not fit its shape");
+        if (offsetShape != (a.lowerBounds.size() == rank) ||
+            (!offsetShape && !a.lowerBounds.empty()))
             fail("array lower bounds do not fit its shape");
         std::uint64_t total = 1;  // stays at most items + 1, so the product cannot overflow
         for (std::int32_t len : a.lengths) {
@@ -1098,15 +1230,18 @@ private:
         }
         if (total != a.items.size()) fail("array item count does not match its lengths");
         if (a.itemType.kind == BinaryType::Class) library(a.itemType.library);
-        bool single = a.shape == ArrayShape::Single &&
-                      (a.itemType.kind == BinaryType::Primitive || a.itemType.kind == BinaryType::String ||
-                       a.itemType.kind == BinaryType::Object);
+        bool single = a.shape == ArrayShape::Single && (a.itemType.kind == BinaryType::Primitive ||
+                                                        a.itemType.kind == BinaryType::String ||
+                                                        a.itemType.kind == BinaryType::Object);
         if (single) {
-            u8(a.itemType.kind == BinaryType::Primitive ? 15 : a.itemType.kind == BinaryType::Object ? 16 : 17);
+            u8(a.itemType.kind == BinaryType::Primitive ? 15
+               : a.itemType.kind == BinaryType::Object  ? 16
+                                                        : 17);
             i32(id);
             i32(a.lengths[0]);
             if (a.itemType.kind == BinaryType::Primitive) {
-                if (!validPrimitive(std::uint8_t(a.itemType.primitive))) fail("invalid primitive type");
+                if (!validPrimitive(std::uint8_t(a.itemType.primitive)))
+                    fail("invalid primitive type");
                 u8(std::uint8_t(a.itemType.primitive));
             }
         } else {
@@ -1145,8 +1280,10 @@ private:
     }
 
     void writeTopLevel(const Object& o, std::int32_t id) {
-        if (const auto* c = std::get_if<ClassObject>(&o)) writeClass(*c, id);
-        else if (const auto* a = std::get_if<ArrayObject>(&o)) writeArray(*a, id);
+        if (const auto* c = std::get_if<ClassObject>(&o))
+            writeClass(*c, id);
+        else if (const auto* a = std::get_if<ArrayObject>(&o))
+            writeArray(*a, id);
         else {
             const auto& s = std::get<StringObject>(o);
             u8(6);
@@ -1196,7 +1333,8 @@ bool equivalent(const Document& a, const Document& b) {
     auto pair = [&](std::int32_t x, std::int32_t y) {
         auto ix = ab.find(x);
         auto iy = ba.find(y);
-        if (ix != ab.end() || iy != ba.end()) return ix != ab.end() && iy != ba.end() && ix->second == y;
+        if (ix != ab.end() || iy != ba.end())
+            return ix != ab.end() && iy != ba.end() && ix->second == y;
         ab.emplace(x, y);
         ba.emplace(y, x);
         work.emplace_back(x, y);
@@ -1225,7 +1363,9 @@ bool equivalent(const Document& a, const Document& b) {
         if (!ox || !oy || ox->index() != oy->index()) return false;
         if (const auto* cx = std::get_if<ClassObject>(ox)) {
             const auto& cy = std::get<ClassObject>(*oy);
-            if (!cx->info || !cy.info || !(*cx->info == *cy.info) || !sameValues(cx->values, cy.values)) return false;
+            if (!cx->info || !cy.info || !(*cx->info == *cy.info) ||
+                !sameValues(cx->values, cy.values))
+                return false;
         } else if (const auto* sx = std::get_if<StringObject>(ox)) {
             if (sx->value != std::get<StringObject>(*oy).value) return false;
         } else {

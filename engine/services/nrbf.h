@@ -133,13 +133,19 @@ struct Primitive {
     std::uint64_t bits = 0;
 
     static Primitive boolean(bool v) { return {PrimitiveType::Boolean, v ? 1u : 0u}; }
-    static Primitive int32(std::int32_t v) { return {PrimitiveType::Int32, static_cast<std::uint32_t>(v)}; }
-    static Primitive int64(std::int64_t v) { return {PrimitiveType::Int64, static_cast<std::uint64_t>(v)}; }
+    static Primitive int32(std::int32_t v) {
+        return {PrimitiveType::Int32, static_cast<std::uint32_t>(v)};
+    }
+    static Primitive int64(std::int64_t v) {
+        return {PrimitiveType::Int64, static_cast<std::uint64_t>(v)};
+    }
     static Primitive float64(double v);
     static Primitive float32(float v);
 
     bool asBool() const { return bits != 0; }
-    std::int32_t asInt32() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
+    std::int32_t asInt32() const {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    }
     std::int64_t asInt64() const { return static_cast<std::int64_t>(bits); }
     double asDouble() const;
     float asSingle() const;
@@ -186,9 +192,9 @@ struct MemberInfo {
 
 // The metadata of a class: shared by every instance of it in a Document.
 struct ClassInfo {
-    std::string name;                     // full type name, e.g. "playerData"
-    std::optional<std::string> library;   // identity string; nullopt = the system library
-    std::vector<MemberInfo> members;      // in stream order
+    std::string name;                    // full type name, e.g. "playerData"
+    std::optional<std::string> library;  // identity string; nullopt = the system library
+    std::vector<MemberInfo> members;     // in stream order
     bool operator==(const ClassInfo&) const = default;
 };
 
@@ -261,10 +267,10 @@ private:
 struct Limits {
     std::size_t maxInputBytes = 16u << 20;
     std::size_t maxRecords = 1u << 16;
-    std::size_t maxValues = 1u << 18;    // member types + members + array items, null runs included
-    std::size_t maxMembers = 1u << 14;   // per class record
-    std::size_t maxDepth = 64;           // records nested inside member values
-    bool allowTrailingBytes = false;     // bytes after MessageEnd
+    std::size_t maxValues = 1u << 18;   // member types + members + array items, null runs included
+    std::size_t maxMembers = 1u << 14;  // per class record
+    std::size_t maxDepth = 64;          // records nested inside member values
+    bool allowTrailingBytes = false;    // bytes after MessageEnd
 };
 
 // Reads one stream: header, records, MessageEnd. Every MemberReference must name an

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 class BossDamgad : public engine::Component {
 public:
     static inline float DmgCard = 0;

@@ -1,10 +1,10 @@
 #pragma once
 // The shot collection: which shot types are unlocked and which is equipped.
 #include <string>
+
 #include "engine/core/component.h"
 
 namespace game {
-
 
 class ShotChoose : public engine::Component {
 public:

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 class cardChoose : public engine::Component {
 public:
     static inline bool IsPressdBig = false, IsPressdFall = false, IsPressdMrlucky = false,

@@ -1,10 +1,10 @@
 #pragma once
 // The character collection.
 #include <string>
+
 #include "engine/core/component.h"
 
 namespace game {
-
 
 class characterChoose : public engine::Component {
 public:

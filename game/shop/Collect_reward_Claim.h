@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 class Collect_reward_Claim : public engine::Component {
 public:
     static inline bool X10 = false, X30 = false, X50 = false, X100 = false, X150 = false,

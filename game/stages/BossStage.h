@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 class BossStage : public engine::Component {
 public:
     static inline int BossFinsh = 0;  // highest boss stage finished

@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 class ColosseumStage : public engine::Component {
 public:
     static inline int ColosseumFinsh = 0;  // highest colosseum stage finished

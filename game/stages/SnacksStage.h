@@ -4,7 +4,6 @@
 
 namespace game {
 
-
 class SnacksStage : public engine::Component {
 public:
     static inline int SnackFinsh = 0;  // highest snack stage finished

@@ -12,13 +12,13 @@
 
 namespace game {
 
-
 // The start steps of a stage run in this order (see the start orders in
 // register_state.cpp and the stages' registration): LevelUp first, so the saved
 // level and experience replace its starting values; then this hub; then Timer, so
 // the stage's time is the Timer's own length, which it writes into this hub.
 void PlayerState::onStart() {
-    if (engine::GameObject* bar = world().find("healthbar")) healtShrink = bar->getComponent<HealthBarShrink>();
+    if (engine::GameObject* bar = world().find("healthbar"))
+        healtShrink = bar->getComponent<HealthBarShrink>();
     if (!ps) ps = this;
     loadData();
     if (LoadShots) {

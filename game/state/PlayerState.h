@@ -23,8 +23,7 @@ public:
     bool IsUnlockBlackHole = false, IsUnlockForzen = false, IsUnlocklighting = false,
          IsUnlockLightingT = false, IsUnlockNova = false, IsUnlockNuke = false,
          IsUnlockPlasma = false, IsUnlockProton = false, IsUnlockRocke = false,
-         IsUnlockSniper = false, IsUnlockSoul = false, IsUnlockSpike = false,
-         IsUnlockIce = false;
+         IsUnlockSniper = false, IsUnlockSoul = false, IsUnlockSpike = false, IsUnlockIce = false;
     std::string IsEquiped;
     bool IsUnlockbanda = false, IsUnlockBlack = false, IsUnlockHolmes = false, IsUnlockRoi = false;
     std::string IsEquipedChar;
@@ -46,8 +45,8 @@ public:
     // as empty.
     static inline engine::Ref<PlayerState> ps;
 
-    engine::TemplateRef pfDamagePopup;          // the floating number's template
-    engine::Ref<engine::GameObject> gameOver;   // the game-over panel, hidden until shown
+    engine::TemplateRef pfDamagePopup;         // the floating number's template
+    engine::Ref<engine::GameObject> gameOver;  // the game-over panel, hidden until shown
     std::vector<engine::Ref<engine::GameObject>> RespawnEnemy;
     engine::Ref<engine::GameObject> PuaseMenu;  // the pause menu panel
     int timeBar = 0;                            // the stage's time in seconds

@@ -10,31 +10,82 @@ namespace {
 
 using K = playerDataField::Kind;
 
-#define PD_INT(n) playerDataField{#n, K::Int32, &playerData::n, nullptr, nullptr}
-#define PD_BOOL(n) playerDataField{#n, K::Boolean, nullptr, &playerData::n, nullptr}
-#define PD_STR(n) playerDataField{#n, K::String, nullptr, nullptr, &playerData::n}
+#define PD_INT(n) \
+    playerDataField { #n, K::Int32, &playerData::n, nullptr, nullptr }
+#define PD_BOOL(n) \
+    playerDataField { #n, K::Boolean, nullptr, &playerData::n, nullptr }
+#define PD_STR(n) \
+    playerDataField { #n, K::String, nullptr, nullptr, &playerData::n }
 
 const std::array<playerDataField, kPlayerDataMemberCount> kFields{{
-    PD_INT(coin), PD_INT(level), PD_INT(Omz), PD_INT(actichment), PD_INT(keys),
-    PD_INT(legendryBook), PD_INT(raraBook), PD_INT(uniqueKey), PD_INT(uniqueStar),
-    PD_INT(bossTicket), PD_INT(experience), PD_INT(experienceNeededToLevelUp),
-    PD_BOOL(IsUnlockBlackHole), PD_BOOL(IsUnlockForzen), PD_BOOL(IsUnlocklighting),
-    PD_BOOL(IsUnlockLightingT), PD_BOOL(IsUnlockNova), PD_BOOL(IsUnlockNuke),
-    PD_BOOL(IsUnlockPlasma), PD_BOOL(IsUnlockProton), PD_BOOL(IsUnlockRocke),
-    PD_BOOL(IsUnlockSniper), PD_BOOL(IsUnlockSoul), PD_BOOL(IsUnlockSpike), PD_BOOL(IsUnlockIce),
+    PD_INT(coin),
+    PD_INT(level),
+    PD_INT(Omz),
+    PD_INT(actichment),
+    PD_INT(keys),
+    PD_INT(legendryBook),
+    PD_INT(raraBook),
+    PD_INT(uniqueKey),
+    PD_INT(uniqueStar),
+    PD_INT(bossTicket),
+    PD_INT(experience),
+    PD_INT(experienceNeededToLevelUp),
+    PD_BOOL(IsUnlockBlackHole),
+    PD_BOOL(IsUnlockForzen),
+    PD_BOOL(IsUnlocklighting),
+    PD_BOOL(IsUnlockLightingT),
+    PD_BOOL(IsUnlockNova),
+    PD_BOOL(IsUnlockNuke),
+    PD_BOOL(IsUnlockPlasma),
+    PD_BOOL(IsUnlockProton),
+    PD_BOOL(IsUnlockRocke),
+    PD_BOOL(IsUnlockSniper),
+    PD_BOOL(IsUnlockSoul),
+    PD_BOOL(IsUnlockSpike),
+    PD_BOOL(IsUnlockIce),
     PD_STR(IsEquiped),
-    PD_BOOL(IsPressdBig), PD_BOOL(IsPressdFall), PD_BOOL(IsPressdMrlucky), PD_BOOL(IsPressdOX),
-    PD_BOOL(IsPressdProtein), PD_BOOL(IsPressdRuleBreaker), PD_BOOL(IsPressdSense),
-    PD_BOOL(IsPressdThanderbolt), PD_BOOL(IsPressdUnBreakable), PD_BOOL(IsPressdWorthLess),
+    PD_BOOL(IsPressdBig),
+    PD_BOOL(IsPressdFall),
+    PD_BOOL(IsPressdMrlucky),
+    PD_BOOL(IsPressdOX),
+    PD_BOOL(IsPressdProtein),
+    PD_BOOL(IsPressdRuleBreaker),
+    PD_BOOL(IsPressdSense),
+    PD_BOOL(IsPressdThanderbolt),
+    PD_BOOL(IsPressdUnBreakable),
+    PD_BOOL(IsPressdWorthLess),
     PD_INT(NoOfEquipedCard),
-    PD_BOOL(IsUnlockBig), PD_BOOL(IsUnlockFall), PD_BOOL(IsUnlockMrlucky), PD_BOOL(IsUnlockOX),
-    PD_BOOL(IsUnlockProtein), PD_BOOL(IsUnlockRuleBreaker), PD_BOOL(IsUnlockSense),
-    PD_BOOL(IsUnlockThanderbolt), PD_BOOL(IsUnlockUnBreakable), PD_BOOL(IsUnlockWorthLess),
-    PD_BOOL(IsUnlockbanda), PD_BOOL(IsUnlockBlack), PD_BOOL(IsUnlockHolmes), PD_BOOL(IsUnlockRoi),
-    PD_STR(IsEquipedChar), PD_STR(TimerReward),
-    PD_INT(SnackLevelFinshed), PD_INT(ColosseumLevelFinshed), PD_INT(BossFinshed),
-    PD_BOOL(X10), PD_BOOL(X30), PD_BOOL(X50), PD_BOOL(X100), PD_BOOL(X150), PD_BOOL(X200),
-    PD_BOOL(X300), PD_BOOL(X400), PD_BOOL(X500), PD_BOOL(X1000), PD_BOOL(X2000), PD_BOOL(X5000),
+    PD_BOOL(IsUnlockBig),
+    PD_BOOL(IsUnlockFall),
+    PD_BOOL(IsUnlockMrlucky),
+    PD_BOOL(IsUnlockOX),
+    PD_BOOL(IsUnlockProtein),
+    PD_BOOL(IsUnlockRuleBreaker),
+    PD_BOOL(IsUnlockSense),
+    PD_BOOL(IsUnlockThanderbolt),
+    PD_BOOL(IsUnlockUnBreakable),
+    PD_BOOL(IsUnlockWorthLess),
+    PD_BOOL(IsUnlockbanda),
+    PD_BOOL(IsUnlockBlack),
+    PD_BOOL(IsUnlockHolmes),
+    PD_BOOL(IsUnlockRoi),
+    PD_STR(IsEquipedChar),
+    PD_STR(TimerReward),
+    PD_INT(SnackLevelFinshed),
+    PD_INT(ColosseumLevelFinshed),
+    PD_INT(BossFinshed),
+    PD_BOOL(X10),
+    PD_BOOL(X30),
+    PD_BOOL(X50),
+    PD_BOOL(X100),
+    PD_BOOL(X150),
+    PD_BOOL(X200),
+    PD_BOOL(X300),
+    PD_BOOL(X400),
+    PD_BOOL(X500),
+    PD_BOOL(X1000),
+    PD_BOOL(X2000),
+    PD_BOOL(X5000),
     PD_BOOL(X10000),
 }};
 
@@ -46,9 +97,12 @@ constexpr std::string_view kClassName = "playerData";
 
 nrbf::TypeInfo typeOf(K kind) {
     switch (kind) {
-        case K::Int32: return nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32);
-        case K::Boolean: return nrbf::TypeInfo::of(nrbf::PrimitiveType::Boolean);
-        case K::String: return nrbf::TypeInfo::string();
+        case K::Int32:
+            return nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32);
+        case K::Boolean:
+            return nrbf::TypeInfo::of(nrbf::PrimitiveType::Boolean);
+        case K::String:
+            return nrbf::TypeInfo::string();
     }
     return {};
 }
@@ -64,15 +118,19 @@ std::shared_ptr<const nrbf::ClassInfo> makeClassInfo(std::string_view library) {
 
 std::shared_ptr<const nrbf::ClassInfo> classInfoFor(std::string_view library) {
     // The game's own identity is the common case: build its metadata once.
-    static const std::shared_ptr<const nrbf::ClassInfo> standard = makeClassInfo(kPlayerDataLibrary);
+    static const std::shared_ptr<const nrbf::ClassInfo> standard =
+        makeClassInfo(kPlayerDataLibrary);
     return library == kPlayerDataLibrary ? standard : makeClassInfo(library);
 }
 
 std::string_view kindName(K kind) {
     switch (kind) {
-        case K::Int32: return "Int32";
-        case K::Boolean: return "Boolean";
-        case K::String: return "String";
+        case K::Int32:
+            return "Int32";
+        case K::Boolean:
+            return "Boolean";
+        case K::String:
+            return "String";
     }
     return "?";
 }
@@ -86,7 +144,8 @@ std::string describeType(const nrbf::TypeInfo& t) {
 
 const std::array<playerDataField, kPlayerDataMemberCount>& playerDataFields() { return kFields; }
 
-nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(const playerData& data, std::string_view library) {
+nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(const playerData& data,
+                                                         std::string_view library) {
     nrbf::Document doc;
     auto info = classInfoFor(library);
     std::vector<nrbf::Value> values;
@@ -95,8 +154,12 @@ nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(const playerData& data,
     std::int32_t nextId = 2;
     for (const auto& f : kFields) {
         switch (f.kind) {
-            case K::Int32: values.emplace_back(nrbf::Primitive::int32(data.*f.i)); break;
-            case K::Boolean: values.emplace_back(nrbf::Primitive::boolean(data.*f.b)); break;
+            case K::Int32:
+                values.emplace_back(nrbf::Primitive::int32(data.*f.i));
+                break;
+            case K::Boolean:
+                values.emplace_back(nrbf::Primitive::boolean(data.*f.b));
+                break;
             case K::String: {
                 const auto& s = data.*f.s;
                 if (!s) {
@@ -132,10 +195,11 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
     }
     const nrbf::ClassInfo& info = *c->info;
     if (info.name != kClassName)
-        return nrbf::Error{"the root object is of class \"" + info.name + "\", not playerData", c->offset};
+        return nrbf::Error{"the root object is of class \"" + info.name + "\", not playerData",
+                           c->offset};
     if (info.members.size() != kFields.size())
-        return nrbf::Error{"playerData has " + std::to_string(info.members.size()) + " members, expected " +
-                               std::to_string(kFields.size()),
+        return nrbf::Error{"playerData has " + std::to_string(info.members.size()) +
+                               " members, expected " + std::to_string(kFields.size()),
                            c->offset};
     // The reader shares the metadata of identical class records across decodes: checked
     // once, it need not be checked again.
@@ -145,12 +209,13 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
             const auto& f = kFields[i];
             const auto& m = info.members[i];
             if (m.name != f.name)
-                return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" + m.name +
-                                       "\", expected \"" + f.name + "\"",
+                return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" +
+                                       m.name + "\", expected \"" + f.name + "\"",
                                    c->offset};
             if (!(m.type == typeOf(f.kind)))
                 return nrbf::Error{std::string("playerData member ") + f.name + " has type " +
-                                       describeType(m.type) + ", expected " + std::string(kindName(f.kind)),
+                                       describeType(m.type) + ", expected " +
+                                       std::string(kindName(f.kind)),
                                    c->offset};
         }
     }
@@ -159,8 +224,12 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
         const auto& f = kFields[i];
         const nrbf::Value& v = c->values[i];
         switch (f.kind) {
-            case K::Int32: out.*f.i = std::get<nrbf::Primitive>(v).asInt32(); break;
-            case K::Boolean: out.*f.b = std::get<nrbf::Primitive>(v).asBool(); break;
+            case K::Int32:
+                out.*f.i = std::get<nrbf::Primitive>(v).asInt32();
+                break;
+            case K::Boolean:
+                out.*f.b = std::get<nrbf::Primitive>(v).asBool();
+                break;
             case K::String:
                 if (std::holds_alternative<nrbf::Null>(v)) {
                     out.*f.s = std::nullopt;
@@ -168,8 +237,9 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
                     // The reader has checked that a String member's reference names a string.
                     const auto* s = doc.get<nrbf::StringObject>(std::get<nrbf::Ref>(v).id);
                     if (!s)
-                        return nrbf::Error{std::string("playerData member ") + f.name + " is not a string",
-                                           c->offset};
+                        return nrbf::Error{
+                            std::string("playerData member ") + f.name + " is not a string",
+                            c->offset};
                     out.*f.s = s->value;
                 }
                 break;
@@ -179,7 +249,8 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
     return out;
 }
 
-nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes, bool* rootIsOtherClass) {
+nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes,
+                                          bool* rootIsOtherClass) {
     if (rootIsOtherClass) *rootIsOtherClass = false;
     auto doc = nrbf::decode(bytes);
     if (!doc) return doc.error();

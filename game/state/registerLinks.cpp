@@ -136,7 +136,8 @@ void restoreRegisters(const playerData& d, bool loadout) {
     for (size_t n = 0; n < fields.size(); ++n) {
         const playerDataField& f = fields[n];
         const RegisterLink& l = links[n];
-        if (l.group == RegisterLink::Never || (l.group != RegisterLink::Amounts && !loadout)) continue;
+        if (l.group == RegisterLink::Never || (l.group != RegisterLink::Amounts && !loadout))
+            continue;
         if (l.i) *l.i = d.*f.i;
         if (l.b) *l.b = d.*f.b;
         // A null string member comes back as empty text: the registers hold plain strings.

@@ -13,11 +13,11 @@ class PlayerState;
 
 struct RegisterLink {
     enum Group : unsigned {
-        Never = 0,        // TimerReward: always null, never restored
-        Amounts = 1,      // currencies, level, experience, stages, milestones: both loads
-        Shots = 2,        // shot unlocks and the equipped shot: loadShots only
-        Cards = 4,        // card flags and count: loadShots only
-        Characters = 8,   // character unlocks and the equipped one: loadShots only
+        Never = 0,       // TimerReward: always null, never restored
+        Amounts = 1,     // currencies, level, experience, stages, milestones: both loads
+        Shots = 2,       // shot unlocks and the equipped shot: loadShots only
+        Cards = 4,       // card flags and count: loadShots only
+        Characters = 8,  // character unlocks and the equipped one: loadShots only
     };
     Group group = Never;
     // The register (one of the three, by the member's kind); none for TimerReward.

@@ -21,7 +21,8 @@ void saveSystem::savePlayer(PlayerState& SAVE) {
         engine::Log::error("save failed: " + bytes.error().describe());
         return;
     }
-    if (auto error = engine::writeFileAtomic(savePath(), *bytes)) engine::Log::error("save failed: " + *error);
+    if (auto error = engine::writeFileAtomic(savePath(), *bytes))
+        engine::Log::error("save failed: " + *error);
 }
 
 std::optional<playerData> saveSystem::LoadData() {

@@ -5,12 +5,12 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "support/alloc_counter.h"
 #include "engine/backend/sdl/graphics.h"
 #include "engine/backend/sdl/offscreen.h"
 #include "engine/services/services.h"
 #include "engine/ui/text_label.h"
 #include "game/ui/register.h"
+#include "support/alloc_counter.h"
 #include "support/world_fixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Whole-file writes through a temporary file and rename; bounded whole-file reads.
 #include "engine/services/atomic_file.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
 

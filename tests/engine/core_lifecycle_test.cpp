@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/world_fixture.h"
 
@@ -53,7 +53,8 @@ TEST_F(Lifecycle, CreatedThenStartBeforeFirstStepInFileOrder) {
     loadInline(R"({"objects": [
         {"name": "A", "components": [{"type": "Recorder", "label": "a"}]},
         {"name": "B", "components": [{"type": "Recorder", "label": "b"}]}]})");
-    EXPECT_EQ(takeCalls(), (Calls{"a.created", "a.shown", "b.created", "b.shown", "a.start", "b.start"}));
+    EXPECT_EQ(takeCalls(),
+              (Calls{"a.created", "a.shown", "b.created", "b.shown", "a.start", "b.start"}));
     EXPECT_EQ(object("A").getComponent<Recorder>()->seenPeers, 2);
 
     // 1/50 s: exactly one fixed step, which comes before the per-frame calls.
@@ -121,7 +122,8 @@ TEST_F(Lifecycle, DelayedRemovalTheEarliestRequestWins) {
         world->remove(*a, c.second);
         double askedAt = world->time().time;
         while (a && world->time().time - askedAt < 5) frames(1);
-        EXPECT_NEAR(world->time().time - askedAt, c.expectedGoneAt, 1.5 / 60) << c.first << " then " << c.second;
+        EXPECT_NEAR(world->time().time - askedAt, c.expectedGoneAt, 1.5 / 60)
+            << c.first << " then " << c.second;
     }
 }
 
@@ -140,7 +142,8 @@ TEST_F(Lifecycle, SpawnedTemplateRunsCreatedAtOnceAndStartsBeforeItsFirstFrame) 
 
     EXPECT_EQ(world->spawn("Missing", {}), nullptr);
     ASSERT_EQ(errors().size(), 1u);
-    EXPECT_TRUE(errors()[0].ends_with("templates/Missing.json: cannot be read (missing or no permission)"))
+    EXPECT_TRUE(
+        errors()[0].ends_with("templates/Missing.json: cannot be read (missing or no permission)"))
         << errors()[0];
 }
 

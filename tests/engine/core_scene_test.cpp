@@ -23,7 +23,8 @@ protected:
             .field("prefab", &Holder::prefab)
             .field("group", &Holder::group);
         setProject(R"({"scenes": ["First", "Second"], "layers": ["Default", "Player"]})");
-        writeScene("First", R"({"objects": [{"name": "One"}, {"name": "Keep", "surviveLoads": true}]})");
+        writeScene("First",
+                   R"({"objects": [{"name": "One"}, {"name": "Keep", "surviveLoads": true}]})");
         writeScene("Second", R"({"objects": [{"name": "Two", "layer": "Player"}]})");
         writeTemplate("Coin", R"({"name": "Coin", "tag": "coin"})");
         makeWorld();
@@ -83,7 +84,9 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
         const char* json;
         const char* message;  // the line ends with this
     } cases[] = {
-        {R"({"objects": [{"name": "X",}]})", "parse error at line 1, column 27: syntax error while parsing object key - unexpected '}'; expected string literal"},
+        {R"({"objects": [{"name": "X",}]})",
+         "parse error at line 1, column 27: syntax error while parsing object key - unexpected "
+         "'}'; expected string literal"},
         {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
          ": objects[0].components[0]: unknown component type \"Nope\""},
         {R"({"objects": [{}, {"components": [{"type": "Holder"}, {"type": "Holder", "sped": 1}]}]})",
@@ -93,12 +96,14 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
         {R"({"objects": [{"components": [{"type": "Holder", "target": "@Ghost"}]}]})",
          ": objects[0].components[0].target: no object \"Ghost\" to refer to"},
         {R"({"objects": [{"name": "P"}, {"components": [{"type": "Holder", "peer": "@P"}]}]})",
-         ": objects[1].components[0].peer: \"@P\": the object has no component of the field's type"},
+         ": objects[1].components[0].peer: \"@P\": the object has no component of the field's "
+         "type"},
         {R"({"objects": [{"components": [{"type": "Holder", "prefab": "#Gone"}]}]})",
          ": objects[0].components[0].prefab: no template \"Gone\""},
         {R"({"objects": [{"name": "X", "children": [{"postion": [1, 2]}]}]})",
          ": objects[0].children[0]: unknown key \"postion\""},
-        {R"({"objects": [{"layer": "Water"}]})", ": objects[0].layer: unknown layer \"Water\" (see project.json)"},
+        {R"({"objects": [{"layer": "Water"}]})",
+         ": objects[0].layer: unknown layer \"Water\" (see project.json)"},
     };
     for (const auto& c : cases) {
         engine::Log::clear();

@@ -23,7 +23,8 @@ TEST(Transform, EulerDegreesGiveRightAndUpDirections) {
         {{0, 0, 90}, {0, 1, 0}, {-1, 0, 0}},
         {{0, 180, 0}, {-1, 0, 0}, {0, 1, 0}},
         // Facing left and tilted by two degrees: the right direction points left.
-        {{0, 180, -2}, {-std::cos(2 * engine::kDegToRad), -std::sin(2 * engine::kDegToRad), 0},
+        {{0, 180, -2},
+         {-std::cos(2 * engine::kDegToRad), -std::sin(2 * engine::kDegToRad), 0},
          {-std::sin(2 * engine::kDegToRad), std::cos(2 * engine::kDegToRad), 0}},
     };
     for (const auto& c : cases) {

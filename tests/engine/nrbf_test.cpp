@@ -2,11 +2,11 @@
 // and refusals (with byte offsets) of truncated, foreign, damaged and oversized input.
 #include "engine/services/nrbf.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace nrbf = engine::nrbf;
 using nrbf::BinaryType;
@@ -54,12 +54,14 @@ struct M {
 };
 
 // ClassWithMembersAndTypes without values.
-Bytes& classRecord(Bytes& s, std::int32_t id, std::string_view name, std::vector<M> members, std::int32_t lib) {
+Bytes& classRecord(Bytes& s, std::int32_t id, std::string_view name, std::vector<M> members,
+                   std::int32_t lib) {
     s.u8(5).i32(id).lps(name).i32(std::int32_t(members.size()));
     for (auto& m : members) s.lps(m.name);
     for (auto& m : members) s.u8(std::uint8_t(m.kind));
     for (auto& m : members)
-        if (m.kind == BinaryType::Primitive || m.kind == BinaryType::PrimitiveArray) s.u8(std::uint8_t(m.prim));
+        if (m.kind == BinaryType::Primitive || m.kind == BinaryType::PrimitiveArray)
+            s.u8(std::uint8_t(m.prim));
     return s.i32(lib);
 }
 
@@ -87,8 +89,8 @@ std::shared_ptr<const nrbf::ClassInfo> sampleInfo(std::string library = "Lib") {
 nrbf::Document sampleDoc() {
     nrbf::Document doc;
     nrbf::Ref x = doc.addString("x");
-    doc.rootId = doc.addClass(sampleInfo(),
-                              {nrbf::Primitive::int32(7), nrbf::Primitive::boolean(true), x, x, nrbf::Null{}})
+    doc.rootId = doc.addClass(sampleInfo(), {nrbf::Primitive::int32(7),
+                                             nrbf::Primitive::boolean(true), x, x, nrbf::Null{}})
                      .id;
     return doc;
 }
@@ -147,7 +149,9 @@ TEST(Nrbf, EqualTextInDistinctStringsStaysDistinct) {
     nrbf::Document doc;
     nrbf::Ref x = doc.addString("x");
     nrbf::Ref y = doc.addString("x");
-    doc.rootId = doc.addClass(sampleInfo(), {nrbf::Primitive::int32(0), nrbf::Primitive::boolean(false), x, y, y}).id;
+    doc.rootId = doc.addClass(sampleInfo(),
+                              {nrbf::Primitive::int32(0), nrbf::Primitive::boolean(false), x, y, y})
+                     .id;
     auto bytes = nrbf::encode(doc);
     ASSERT_TRUE(bytes.ok());
     Bytes expected;
@@ -164,8 +168,8 @@ TEST(Nrbf, EveryPrimitiveTypeRoundTrips) {
         {PrimitiveType::Boolean, P::boolean(true)},
         {PrimitiveType::Byte, P{PrimitiveType::Byte, 0xFE}},
         {PrimitiveType::Char, P{PrimitiveType::Char, 'A'}},
-        {PrimitiveType::Char, P{PrimitiveType::Char, 0xE9}},     // two UTF-8 bytes
-        {PrimitiveType::Char, P{PrimitiveType::Char, 0x20AC}},   // three UTF-8 bytes
+        {PrimitiveType::Char, P{PrimitiveType::Char, 0xE9}},    // two UTF-8 bytes
+        {PrimitiveType::Char, P{PrimitiveType::Char, 0x20AC}},  // three UTF-8 bytes
         {PrimitiveType::Decimal, nrbf::Decimal{"-12.5"}},
         {PrimitiveType::Double, P::float64(-0.125)},
         {PrimitiveType::Int16, P{PrimitiveType::Int16, 0x8001}},
@@ -208,27 +212,44 @@ TEST(Nrbf, NestedClassesAndArraysRoundTripWithClassWithId) {
     node->name = "Game.Node";
     node->library = "Lib";
     nrbf::TypeInfo nodeType{BinaryType::Class, PrimitiveType::Int32, "Game.Node", "Lib"};
-    node->members = {{"v", nrbf::TypeInfo::of(PrimitiveType::Int32)}, {"next", nodeType}, {"extra", nrbf::TypeInfo::object()}};
+    node->members = {{"v", nrbf::TypeInfo::of(PrimitiveType::Int32)},
+                     {"next", nodeType},
+                     {"extra", nrbf::TypeInfo::object()}};
     nrbf::Document doc;
-    nrbf::ArrayObject ints{100, nrbf::ArrayShape::Single, nrbf::TypeInfo::of(PrimitiveType::Int32), {3}, {},
-                           {nrbf::Primitive::int32(1), nrbf::Primitive::int32(2), nrbf::Primitive::int32(3)}, 0};
+    nrbf::ArrayObject ints{
+        100,
+        nrbf::ArrayShape::Single,
+        nrbf::TypeInfo::of(PrimitiveType::Int32),
+        {3},
+        {},
+        {nrbf::Primitive::int32(1), nrbf::Primitive::int32(2), nrbf::Primitive::int32(3)},
+        0};
     nrbf::ArrayObject strs{101, nrbf::ArrayShape::Single, nrbf::TypeInfo::string(), {4}, {}, {}, 0};
     doc.add(ints);
     nrbf::Ref s = doc.addString("s");
     strs.items = {s, nrbf::Null{}, nrbf::Null{}, s};
     doc.add(strs);
-    nrbf::ArrayObject grid{102, nrbf::ArrayShape::Rectangular, nrbf::TypeInfo::object(), {2, 2}, {},
-                           {nrbf::Ref{100}, nrbf::Ref{101}, nrbf::Null{}, nrbf::Primitive::boolean(true)}, 0};
+    nrbf::ArrayObject grid{
+        102,
+        nrbf::ArrayShape::Rectangular,
+        nrbf::TypeInfo::object(),
+        {2, 2},
+        {},
+        {nrbf::Ref{100}, nrbf::Ref{101}, nrbf::Null{}, nrbf::Primitive::boolean(true)},
+        0};
     doc.add(grid);
-    nrbf::Ref second = doc.addClass(node, {nrbf::Primitive::int32(2), nrbf::Null{}, nrbf::Ref{102}});
+    nrbf::Ref second =
+        doc.addClass(node, {nrbf::Primitive::int32(2), nrbf::Null{}, nrbf::Ref{102}});
     doc.rootId = doc.addClass(node, {nrbf::Primitive::int32(1), second, nrbf::Null{}}).id;
 
     auto bytes = nrbf::encode(doc);
     ASSERT_TRUE(bytes.ok()) << bytes.error().describe();
     // Root first, then the second node as ClassWithId (metadata of the root, id 1).
-    const std::uint8_t classWithId[] = {1, 3, 0, 0, 0, 1, 0, 0, 0};  // ids: root 1, library 2, next 3
-    EXPECT_NE(std::search(bytes->begin(), bytes->end(), std::begin(classWithId), std::end(classWithId)),
-              bytes->end());
+    const std::uint8_t classWithId[] = {1, 3, 0, 0, 0,
+                                        1, 0, 0, 0};  // ids: root 1, library 2, next 3
+    EXPECT_NE(
+        std::search(bytes->begin(), bytes->end(), std::begin(classWithId), std::end(classWithId)),
+        bytes->end());
     auto back = nrbf::decode(*bytes);
     ASSERT_TRUE(back.ok()) << back.error().describe();
     EXPECT_TRUE(nrbf::equivalent(doc, *back));
@@ -242,7 +263,8 @@ TEST(Nrbf, EmptyArraysRoundTrip) {
     // A zero length in any rank empties the array (found by the fuzzer: {2, 0}).
     for (std::vector<std::int32_t> lengths : {std::vector<std::int32_t>{2, 0}, {0, 2}, {0, 0, 0}}) {
         nrbf::Document doc;
-        doc.add(nrbf::ArrayObject{1, nrbf::ArrayShape::Rectangular, nrbf::TypeInfo::object(), lengths, {}, {}, 0});
+        doc.add(nrbf::ArrayObject{
+            1, nrbf::ArrayShape::Rectangular, nrbf::TypeInfo::object(), lengths, {}, {}, 0});
         doc.rootId = 1;
         auto bytes = nrbf::encode(doc);
         ASSERT_TRUE(bytes.ok()) << bytes.error().describe();
@@ -265,11 +287,22 @@ TEST(Nrbf, ReaderAcceptsTheFormsOtherWritersUse) {
         s.i32(7).u8(1).ref(5).ref(5).u8(10).str(5, "x").end();
         cases.push_back({"forward reference", s});
     }
-    {  // null runs over string members, another library name, padded lengths, libraries before values
+    {  // null runs over string members, another library name, padded lengths, libraries before
+       // values
         Bytes s;
-        s.header().library(9, "Other, Version=1.2.3.4, Culture=neutral, PublicKeyToken=0123456789abcdef");
+        s.header().library(
+            9, "Other, Version=1.2.3.4, Culture=neutral, PublicKeyToken=0123456789abcdef");
         classRecord(s, 1, "Sample", kSampleMembers, 9);
-        s.i32(7).u8(1).library(10, "Unused").u8(6).i32(3).raw({0x81, 0x00}).raw({'x'}).ref(3).raw({13, 1}).end();
+        s.i32(7)
+            .u8(1)
+            .library(10, "Unused")
+            .u8(6)
+            .i32(3)
+            .raw({0x81, 0x00})
+            .raw({'x'})
+            .ref(3)
+            .raw({13, 1})
+            .end();
         cases.push_back({"ObjectNullMultiple256, padded length, stray library", s});
     }
     {
@@ -309,7 +342,9 @@ TEST(Nrbf, EveryTruncationIsRefusedWithAnOffsetInsideTheStream) {
         ASSERT_FALSE(r.ok()) << "prefix of " << n << " bytes";
         EXPECT_LE(r.error().offset, n);
         const std::string& m = r.error().message;
-        EXPECT_TRUE(m.find("ends") != m.npos || m.find("left") != m.npos || m.find("stream can hold") != m.npos) << m;
+        EXPECT_TRUE(m.find("ends") != m.npos || m.find("left") != m.npos ||
+                    m.find("stream can hold") != m.npos)
+            << m;
     }
 }
 
@@ -354,12 +389,14 @@ TEST(Nrbf, DamagedAndForeignStreamsAreRefusedWithTheirOffset) {
     {
         Bytes s = prefix().str(3, "x");
         std::size_t at = s.size();
-        add("dangling reference", s.ref(8).u8(10).end(), at, "object id 8 that is not in the stream");
+        add("dangling reference", s.ref(8).u8(10).end(), at,
+            "object id 8 that is not in the stream");
     }
     {
         Bytes s = prefix();
         std::size_t at = s.size();
-        add("string member referring to the class", s.ref(1).u8(10).u8(10).end(), at, "not of the member's binary type String");
+        add("string member referring to the class", s.ref(1).u8(10).u8(10).end(), at,
+            "not of the member's binary type String");
     }
     {
         Bytes s;
@@ -371,24 +408,28 @@ TEST(Nrbf, DamagedAndForeignStreamsAreRefusedWithTheirOffset) {
     {
         Bytes s = prefix();
         std::size_t at = s.size();
-        add("duplicate object id", s.str(1, "x").ref(1).u8(10).end(), at, "object id 1 is used twice");
+        add("duplicate object id", s.str(1, "x").ref(1).u8(10).end(), at,
+            "object id 1 is used twice");
     }
     {
         Bytes s = prefix();
         std::size_t at = s.size() + 1;
-        add("null run too long", s.raw({13, 4}).end(), at, "null run of 4 is longer than the 3 members left");
+        add("null run too long", s.raw({13, 4}).end(), at,
+            "null run of 4 is longer than the 3 members left");
     }
     {
         Bytes s;
         s.header().library(2, "Lib");
         classRecord(s, 1, "Sample", kSampleMembers, 2);
         std::size_t at = s.size();
-        add("null for a primitive member", s.u8(10), at, "stream ends inside");  // a null is no Int32: 4 bytes needed
+        add("null for a primitive member", s.u8(10), at,
+            "stream ends inside");  // a null is no Int32: 4 bytes needed
     }
     {
         Bytes s = prefix().u8(6).i32(3);
         std::size_t at = s.size();
-        add("string longer than the stream", s.raw({0xFF, 0xFF, 0x03}).raw({'x'}), at, "is longer than the");
+        add("string longer than the stream", s.raw({0xFF, 0xFF, 0x03}).raw({'x'}), at,
+            "is longer than the");
     }
     {
         Bytes s = prefix().u8(6).i32(3).u8(2);
@@ -398,7 +439,8 @@ TEST(Nrbf, DamagedAndForeignStreamsAreRefusedWithTheirOffset) {
     {
         Bytes s = prefix().u8(6).i32(3);
         std::size_t at = s.size();
-        add("length over 31 bits", s.raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), at, "does not fit 31 bits");
+        add("length over 31 bits", s.raw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}), at,
+            "does not fit 31 bits");
     }
     {
         Bytes s = prefix().str(3, "x").ref(3).u8(10).end();
@@ -414,7 +456,8 @@ TEST(Nrbf, DamagedAndForeignStreamsAreRefusedWithTheirOffset) {
         Bytes s;
         s.header(5).library(2, "Lib");
         classRecord(s, 1, "Sample", kSampleMembers, 2);
-        add("root id names nothing", s.i32(7).u8(1).u8(10).u8(10).u8(10).end(), 1, "RootId 5 names no object");
+        add("root id names nothing", s.i32(7).u8(1).u8(10).u8(10).u8(10).end(), 1,
+            "RootId 5 names no object");
     }
     {
         Bytes s = prefix().str(3, "x").ref(3).u8(10);
@@ -424,7 +467,8 @@ TEST(Nrbf, DamagedAndForeignStreamsAreRefusedWithTheirOffset) {
     {
         Bytes s = prefix();
         std::size_t at = s.size();
-        add("primitive typed value for a string member", s.u8(8).u8(8).i32(1), at, "cannot stand for a member of binary type String");
+        add("primitive typed value for a string member", s.u8(8).u8(8).i32(1), at,
+            "cannot stand for a member of binary type String");
     }
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +490,8 @@ TEST(Nrbf, CountsAndLengthsAreBoundedBeforeAnythingIsAllocated) {
     {
         Bytes s;
         s.header().library(2, "Lib").u8(5).i32(1).lps("C").i32(0x7FFFFFFF);
-        cases.push_back({"member count", s, "member count 2147483647 is more than the stream can hold"});
+        cases.push_back(
+            {"member count", s, "member count 2147483647 is more than the stream can hold"});
     }
     {
         Bytes s;
@@ -462,7 +507,8 @@ TEST(Nrbf, CountsAndLengthsAreBoundedBeforeAnythingIsAllocated) {
         Bytes s;
         // A run may fill one array up to the limit; the next value is one too many.
         s.header().u8(16).i32(1).i32(0x40000).u8(14).i32(0x40000).u8(16).i32(2).i32(1).u8(10).end();
-        cases.push_back({"null run over a huge array", s, "more than 262144 member and item values"});
+        cases.push_back(
+            {"null run over a huge array", s, "more than 262144 member and item values"});
     }
     {
         Bytes s;
@@ -515,9 +561,18 @@ TEST(Nrbf, WriterRefusesDocumentsThatDoNotFitTheirMetadata) {
     nrbf::Document base;
     base.addString("x");  // id 1
     std::vector<Case> cases{
-        {"bool for an Int32", {nrbf::Primitive::boolean(true), nrbf::Primitive::boolean(true), nrbf::Null{}, nrbf::Null{}, nrbf::Null{}}, "Sample.n"},
-        {"primitive for a string", {nrbf::Primitive::int32(1), nrbf::Primitive::boolean(true), nrbf::Primitive::int32(1), nrbf::Null{}, nrbf::Null{}}, "Sample.a"},
-        {"dangling reference", {nrbf::Primitive::int32(1), nrbf::Primitive::boolean(true), nrbf::Ref{99}, nrbf::Null{}, nrbf::Null{}}, "object id 99"},
+        {"bool for an Int32",
+         {nrbf::Primitive::boolean(true), nrbf::Primitive::boolean(true), nrbf::Null{},
+          nrbf::Null{}, nrbf::Null{}},
+         "Sample.n"},
+        {"primitive for a string",
+         {nrbf::Primitive::int32(1), nrbf::Primitive::boolean(true), nrbf::Primitive::int32(1),
+          nrbf::Null{}, nrbf::Null{}},
+         "Sample.a"},
+        {"dangling reference",
+         {nrbf::Primitive::int32(1), nrbf::Primitive::boolean(true), nrbf::Ref{99}, nrbf::Null{},
+          nrbf::Null{}},
+         "object id 99"},
         {"too few values", {nrbf::Primitive::int32(1)}, "5 members but 1 values"},
     };
     for (auto& c : cases) {
@@ -532,6 +587,8 @@ TEST(Nrbf, WriterRefusesDocumentsThatDoNotFitTheirMetadata) {
     }
     nrbf::Document bad;
     nrbf::Ref s = bad.addString(std::string("\xff", 1));
-    bad.rootId = bad.addClass(sampleInfo(), {nrbf::Primitive::int32(1), nrbf::Primitive::boolean(true), s, s, nrbf::Null{}}).id;
+    bad.rootId = bad.addClass(sampleInfo(), {nrbf::Primitive::int32(1),
+                                             nrbf::Primitive::boolean(true), s, s, nrbf::Null{}})
+                     .id;
     EXPECT_FALSE(nrbf::encode(bad).ok());
 }

@@ -1,11 +1,11 @@
 // Our MS-NRBF reader and writer against the .NET BinaryFormatter (Mono), through the
 // NrbfPeer program: each side reads what the other writes, member for member, and with
 // the same library identity both write the same bytes. Skipped when mono is absent.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/atomic_file.h"
 #include "game/state/playerData.h"
@@ -36,17 +36,24 @@ std::string lines(const playerData& d, bool sameInstance) {
         out += f.name;
         out += '=';
         switch (f.kind) {
-            case playerDataField::Kind::Int32: out += "i:" + std::to_string(d.*f.i); break;
-            case playerDataField::Kind::Boolean: out += d.*f.b ? "b:1" : "b:0"; break;
+            case playerDataField::Kind::Int32:
+                out += "i:" + std::to_string(d.*f.i);
+                break;
+            case playerDataField::Kind::Boolean:
+                out += d.*f.b ? "b:1" : "b:0";
+                break;
             case playerDataField::Kind::String: {
                 const auto& s = d.*f.s;
                 const playerDataField* same = nullptr;
                 if (s && sameInstance)
                     for (const auto* e : strings)
                         if (d.*e->s == s && !same) same = e;
-                if (!s) out += "null";
-                else if (same) out += std::string("same:") + same->name;
-                else out += "s:" + hex(*s);
+                if (!s)
+                    out += "null";
+                else if (same)
+                    out += std::string("same:") + same->name;
+                else
+                    out += "s:" + hex(*s);
                 strings.push_back(&f);
                 break;
             }
@@ -76,9 +83,14 @@ std::vector<Sample> samples() {
     for (const auto& f : game::playerDataFields()) {
         ++n;
         switch (f.kind) {
-            case playerDataField::Kind::Int32: all.*f.i = n % 3 == 0 ? -n * 7919 : n * 104729; break;
-            case playerDataField::Kind::Boolean: all.*f.b = n % 2 == 0; break;
-            case playerDataField::Kind::String: break;
+            case playerDataField::Kind::Int32:
+                all.*f.i = n % 3 == 0 ? -n * 7919 : n * 104729;
+                break;
+            case playerDataField::Kind::Boolean:
+                all.*f.b = n % 2 == 0;
+                break;
+            case playerDataField::Kind::String:
+                break;
         }
     }
     all.coin = 2147483647;
@@ -88,7 +100,8 @@ std::vector<Sample> samples() {
     out.push_back({"every member away from its default", all});
     playerData text;
     text.IsEquiped = std::nullopt;
-    text.IsEquipedChar = "\xc3\xa9l\xc3\xa8ve \xe2\x82\xac \xf0\x9f\x8e\xae " + std::string(200, 'x');
+    text.IsEquipedChar =
+        "\xc3\xa9l\xc3\xa8ve \xe2\x82\xac \xf0\x9f\x8e\xae " + std::string(200, 'x');
     text.TimerReward = "";
     out.push_back({"null, empty, non-ASCII and long strings", text});
     playerData three;
@@ -105,8 +118,8 @@ protected:
         std::string mono = MONO_EXECUTABLE;
         if (mono.find("NOTFOUND") != std::string::npos || !std::filesystem::exists(mono))
             GTEST_SKIP() << "mono is not installed";
-        ASSERT_TRUE(std::filesystem::exists(NRBF_PEER_EXE)) << "mono is there but " << NRBF_PEER_EXE
-                                                            << " was not built (is mcs installed?)";
+        ASSERT_TRUE(std::filesystem::exists(NRBF_PEER_EXE))
+            << "mono is there but " << NRBF_PEER_EXE << " was not built (is mcs installed?)";
         auto r = peer({"identity"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         identity_ = r.out.substr(0, r.out.find('\n'));

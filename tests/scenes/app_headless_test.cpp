@@ -1,10 +1,9 @@
 // The game executable run headless on the real assets: the sample scene, the dump
 // of the scene, and the one-line refusals of bad runs.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -32,11 +31,13 @@ TEST(AppHeadless, SandboxWritesItsLineAfterOneSecondOfGameTime) {
 }
 
 TEST(AppHeadless, DumpSceneShowsTheCrateRestingOnTheGround) {
-    auto r = runProcess(GAME_BINARY, {"--headless", "--scene", "Sandbox", "--seconds", "3", "--dump-scene"});
+    auto r = runProcess(GAME_BINARY,
+                        {"--headless", "--scene", "Sandbox", "--seconds", "3", "--dump-scene"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     bool sawCrate = false;
     for (const auto& o : jsonLines(r.out)) {
-        ASSERT_TRUE(o.contains("name") && o.contains("tag") && o.contains("shown") && o.contains("position"));
+        ASSERT_TRUE(o.contains("name") && o.contains("tag") && o.contains("shown") &&
+                    o.contains("position"));
         if (o["name"] == "Crate") {
             sawCrate = true;
             // Ground top at -0.5, crate half height 0.5.
@@ -50,16 +51,21 @@ TEST(AppHeadless, DumpSceneShowsTheCrateRestingOnTheGround) {
 TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
     testsupport::TempDir dir;
     auto badScript = dir.write("bad.txt", "0 stick 1 0\n0.5 jump\n");
-    auto badScene = dir.write("assets/scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    auto badScene = dir.write("assets/scenes/Broken.json",
+                              R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     dir.write("assets/project.json", R"({"scenes": ["Broken"]})");
     struct Case {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
         {{"--headless", "--scene", "Nowhere", "--frames", "1"}, "unknown scene \"Nowhere\""},
-        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", badScript.string()}, badScript.string() + ":2:"},
-        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", (dir.path() / "none.txt").string()}, "none.txt"},
-        {{"--headless", "--assets", (dir.path() / "assets").string(), "--scene", "Broken", "--frames", "1"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", badScript.string()},
+         badScript.string() + ":2:"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input",
+          (dir.path() / "none.txt").string()},
+         "none.txt"},
+        {{"--headless", "--assets", (dir.path() / "assets").string(), "--scene", "Broken",
+          "--frames", "1"},
          "scenes/Broken.json: objects[0].components[0]: unknown component type \"Nope\""},
         {{"--headless", "--frames", "x"}, "--frames needs a whole number of frames, got \"x\""},
         {{"--headless", "--scene", "Sandbox"}, "--headless needs --frames N or --seconds S"},

@@ -1,10 +1,9 @@
 // Every scene of the build list runs headless for a few seconds without an error
 // line. Under the sanitizer build this also shows the scenes free of memory faults.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "support/run_process.h"
@@ -20,8 +19,9 @@ std::vector<std::string> buildList() {
 class EveryScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
-    auto r = testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
-                                                   "--seed", "1", "--data-dir", ::testing::TempDir()});
+    auto r =
+        testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
+                                              "--seed", "1", "--data-dir", ::testing::TempDir()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // A fresh data directory has no save yet: that one line is expected, nothing else.
     std::istringstream lines(r.err);

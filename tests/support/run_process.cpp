@@ -1,11 +1,10 @@
 #include "support/run_process.h"
 
+#include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 
 namespace testsupport {
 

@@ -2,12 +2,12 @@
 // A headless world for tests: the engine's types plus whatever a test registers,
 // an assets folder of its own (project.json, scenes/, templates/) in a temporary
 // directory, a fixed frame time, a seed, and the log captured and cleared.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -33,7 +33,9 @@ protected:
 
     // Writes assets/project.json with this build list and layers.
     void setProject(std::string_view json) { assets.write("project.json", json); }
-    void writeScene(const std::string& name, std::string_view json) { assets.write("scenes/" + name + ".json", json); }
+    void writeScene(const std::string& name, std::string_view json) {
+        assets.write("scenes/" + name + ".json", json);
+    }
     void writeTemplate(const std::string& name, std::string_view json) {
         assets.write("templates/" + name + ".json", json);
     }
@@ -54,9 +56,7 @@ protected:
     void frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) world->step(dt);
     }
-    void seconds(double s, float dt = kFrame) {
-        frames(static_cast<int>(s / dt + 0.5), dt);
-    }
+    void seconds(double s, float dt = kFrame) { frames(static_cast<int>(s / dt + 0.5), dt); }
     engine::GameObject& object(std::string_view path) {
         engine::GameObject* o = world->find(path);
         if (!o) throw std::runtime_error("no shown object " + std::string(path));

@@ -38,11 +38,17 @@ nlohmann::ordered_json toJson(const game::playerData& d) {
     for (const auto& f : game::playerDataFields()) {
         using K = game::playerDataField::Kind;
         switch (f.kind) {
-            case K::Int32: j[f.name] = d.*f.i; break;
-            case K::Boolean: j[f.name] = d.*f.b; break;
+            case K::Int32:
+                j[f.name] = d.*f.i;
+                break;
+            case K::Boolean:
+                j[f.name] = d.*f.b;
+                break;
             case K::String:
-                if (const auto& s = d.*f.s) j[f.name] = *s;
-                else j[f.name] = nullptr;
+                if (const auto& s = d.*f.s)
+                    j[f.name] = *s;
+                else
+                    j[f.name] = nullptr;
                 break;
         }
     }
@@ -68,7 +74,8 @@ game::playerData fromJson(const nlohmann::ordered_json& j) {
             case K::Int32: {
                 if (!value.is_number_integer()) wrong("a 32-bit integer");
                 bool fits = value.is_number_unsigned()
-                                ? value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                                ? value.get<std::uint64_t>() <=
+                                      std::uint64_t(std::numeric_limits<int>::max())
                                 : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                       value.get<std::int64_t>() <= std::numeric_limits<int>::max();
                 if (!fits) wrong("a 32-bit integer");
@@ -80,9 +87,12 @@ game::playerData fromJson(const nlohmann::ordered_json& j) {
                 d.*f->b = value.get<bool>();
                 break;
             case K::String:
-                if (value.is_null()) d.*f->s = std::nullopt;
-                else if (value.is_string()) d.*f->s = value.get<std::string>();
-                else wrong("a string or null");
+                if (value.is_null())
+                    d.*f->s = std::nullopt;
+                else if (value.is_string())
+                    d.*f->s = value.get<std::string>();
+                else
+                    wrong("a string or null");
                 break;
         }
     }
@@ -101,7 +111,8 @@ int main(int argc, char** argv) {
     std::string command = argv[1];
     std::string file = argv[2];
     if (command == "show") {
-        std::string text = toJson(load(file)).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        std::string text =
+            toJson(load(file)).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
         std::printf("%s\n", text.c_str());
         return 0;
     }
@@ -110,7 +121,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "write") {
-        std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+        std::string input((std::istreambuf_iterator<char>(std::cin)),
+                          std::istreambuf_iterator<char>());
         nlohmann::ordered_json j;
         try {
             j = nlohmann::ordered_json::parse(input);

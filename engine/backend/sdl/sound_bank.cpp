@@ -23,7 +23,8 @@ SoundClip loadWav(const std::filesystem::path& file, int rate, LoadContext& ctx)
     if (!SDL_LoadWAV(file.c_str(), &format, &data, &length))
         ctx.fail("cannot read the sound file " + file.string() + ": " + SDL_GetError());
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1,
+                          rate) < 0) {
         SDL_FreeWAV(data);
         ctx.fail("cannot convert the sound file " + file.string() + ": " + SDL_GetError());
     }

@@ -266,7 +266,9 @@ TEST_F(MovementTest, SlideEffectShowsOnTheWallSideWhileSlidingOrGrabbingDownward
         frames(3);
         EXPECT_EQ(effect("SlideSide/SlideFx").startColor,
                   c.shown ? engine::Color::white() : engine::Color::clear());
-        if (c.shown) EXPECT_EQ(object("Player/SlideSide").transform.localScale().x, 1);
+        if (c.shown) {
+            EXPECT_EQ(object("Player/SlideSide").transform.localScale().x, 1);
+        }
     }
 }
 

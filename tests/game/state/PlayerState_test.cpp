@@ -1,10 +1,13 @@
-#include <gtest/gtest.h>
+#include "game/state/PlayerState.h"
 
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/log.h"
 #include "game/class_values.h"
+#include "game/combat/HitCounter.h"
 #include "game/loadout/ShotChoose.h"
 #include "game/loadout/cardChoose.h"
 #include "game/loadout/characterChoose.h"
@@ -14,9 +17,7 @@
 #include "game/stages/LevelUp.h"
 #include "game/stages/SnacksStage.h"
 #include "game/stages/Timer.h"
-#include "game/combat/HitCounter.h"
 #include "game/state/CounterDisplay.h"
-#include "game/state/PlayerState.h"
 #include "game/state/registerLinks.h"
 #include "game/state/saveSystem.h"
 #include "support/game_fixture.h"
@@ -47,8 +48,8 @@ bool savedByLoad(const std::string& name) {
     return true;
 }
 bool notSaved(const std::string& name) {
-    for (const char* n : {"petsCollect.PetsAmount", "Timer.timeLeft", "HitCounter.hitCount", "wepn.shotName",
-                          "charEquip.CharName"})
+    for (const char* n : {"petsCollect.PetsAmount", "Timer.timeLeft", "HitCounter.hitCount",
+                          "wepn.shotName", "charEquip.CharName"})
         if (name == n) return true;
     return name.starts_with("EnemyDamaged.") || name.starts_with("BossDamgad.");
 }
@@ -91,14 +92,26 @@ TEST_F(Hub, ProcessStartValuesOfTheRegisters) {
         const char* name;
         json value;
     } cases[] = {
-        {"ScoreCoins.CoinsAmount", 0},      {"OmzAmount.OMZAmount", -1},      {"UniqueKey.UniqueKeyAmount", -1},
-        {"UniqueStar.UniqueStarAmount", -1}, {"Actichment.ActichmentAmount", -1},
-        {"LegendryBook.LegendryBookAmount", -1}, {"RaraBook.RaraBookAmount", -1},
-        {"BossTicket.BossTicketAmount", 0}, {"key.KeyAmount", 0},          {"petsCollect.PetsAmount", -1},
-        {"LevelUp.experienceNeededToLevelUp", 0}, {"Timer.timeLeft", 0.0},  {"ShotChoose.IsEquiped", "Base"},
-        {"wepn.shotName", "Base"},          {"characterChoose.IsEquipedChar", "Base"},
-        {"charEquip.CharName", "Base"},     {"cardChoose.NoOfEquipedCard", 0}, {"Collect_reward_Claim.X5000", false},
-        {"EnemyDamaged.critDmg", 0.0},      {"BossDamgad.Dodge", 0},
+        {"ScoreCoins.CoinsAmount", 0},
+        {"OmzAmount.OMZAmount", -1},
+        {"UniqueKey.UniqueKeyAmount", -1},
+        {"UniqueStar.UniqueStarAmount", -1},
+        {"Actichment.ActichmentAmount", -1},
+        {"LegendryBook.LegendryBookAmount", -1},
+        {"RaraBook.RaraBookAmount", -1},
+        {"BossTicket.BossTicketAmount", 0},
+        {"key.KeyAmount", 0},
+        {"petsCollect.PetsAmount", -1},
+        {"LevelUp.experienceNeededToLevelUp", 0},
+        {"Timer.timeLeft", 0.0},
+        {"ShotChoose.IsEquiped", "Base"},
+        {"wepn.shotName", "Base"},
+        {"characterChoose.IsEquipedChar", "Base"},
+        {"charEquip.CharName", "Base"},
+        {"cardChoose.NoOfEquipedCard", 0},
+        {"Collect_reward_Claim.X5000", false},
+        {"EnemyDamaged.critDmg", 0.0},
+        {"BossDamgad.Dodge", 0},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(r.contains(c.name)) << c.name;
@@ -165,7 +178,8 @@ TEST_F(Hub, TheFourSavesWriteTheSameFileAndASecondSaveLeavesOnlyItself) {
     changeEveryRegister();
     auto& hub = *PlayerState::ps;
     std::vector<std::vector<char>> files;
-    for (auto save : {&PlayerState::save, &PlayerState::saveShot, &PlayerState::saveChar, &PlayerState::saveCards}) {
+    for (auto save : {&PlayerState::save, &PlayerState::saveShot, &PlayerState::saveChar,
+                      &PlayerState::saveCards}) {
         (hub.*save)();
         files.push_back(fileBytes(savePath()));
     }
@@ -215,7 +229,8 @@ TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
         std::vector<char> bytes;
         bool logged;  // a stream of another class is passed over silently
     } cases[] = {
-        {"truncated", std::vector<char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), true},
+        {"truncated",
+         std::vector<char>(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), true},
         {"another class", renamed, false},
         {"another member list", member, true},
         {"empty", {}, true},
@@ -223,7 +238,8 @@ TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     };
     auto& hub = *object("Hub").getComponent<PlayerState>();
     for (const auto& c : cases) {
-        std::ofstream(savePath(), std::ios::binary).write(c.bytes.data(), static_cast<long>(c.bytes.size()));
+        std::ofstream(savePath(), std::ios::binary)
+            .write(c.bytes.data(), static_cast<long>(c.bytes.size()));
         engine::Log::clear();
         hub.loadShots();
         EXPECT_EQ(game::dumpRegisters(), before) << c.what;
@@ -269,7 +285,8 @@ TEST_F(Hub, EverthingDieHidesTheListedEnemiesAndRemovesEveryDanger) {
         {"name": "Coin", "tag": "coin"}, {"name": "GameOver", "shown": false}]})");
     PlayerState::ps->EverthingDie();
     frames(1);
-    for (const char* gone : {"E1", "E2", "D", "B", "S", "P"}) EXPECT_EQ(world->find(gone), nullptr) << gone;
+    for (const char* gone : {"E1", "E2", "D", "B", "S", "P"})
+        EXPECT_EQ(world->find(gone), nullptr) << gone;
     EXPECT_NE(world->find("Coin"), nullptr);
     // The listed enemies are hidden first, so finding by tag no longer sees them:
     // they stay, hidden, and can come back.
@@ -314,9 +331,15 @@ TEST(RegisterLinks, FollowTheRecordMemberForMember) {
         const auto& l = links[n];
         bool never = l.group == game::RegisterLink::Never;
         switch (fields[n].kind) {
-            case Kind::Int32: EXPECT_TRUE(l.i && l.mi) << fields[n].name; break;
-            case Kind::Boolean: EXPECT_TRUE(l.b && l.mb) << fields[n].name; break;
-            case Kind::String: EXPECT_TRUE((l.s || never) && l.ms) << fields[n].name; break;
+            case Kind::Int32:
+                EXPECT_TRUE(l.i && l.mi) << fields[n].name;
+                break;
+            case Kind::Boolean:
+                EXPECT_TRUE(l.b && l.mb) << fields[n].name;
+                break;
+            case Kind::String:
+                EXPECT_TRUE((l.s || never) && l.ms) << fields[n].name;
+                break;
         }
     }
 }

@@ -2,13 +2,13 @@
 // the string forms a reader accepts, refusal of other classes, and savetool.
 #include "game/state/playerData.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/services/atomic_file.h"
 #include "support/run_process.h"
@@ -21,7 +21,8 @@ using game::playerDataField;
 namespace {
 
 // The identity string of the interop peer; its stream is documented byte by byte.
-constexpr std::string_view kPeerLibrary = "NrbfPeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kPeerLibrary =
+    "NrbfPeer, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Every member set away from its default, each to a different value.
 playerData everyMemberSet() {
@@ -30,21 +31,29 @@ playerData everyMemberSet() {
     for (const auto& f : game::playerDataFields()) {
         ++n;
         switch (f.kind) {
-            case playerDataField::Kind::Int32: d.*f.i = n * 1000003 * (n % 2 ? -1 : 1); break;
-            case playerDataField::Kind::Boolean: d.*f.b = true; break;
-            case playerDataField::Kind::String: d.*f.s = std::string(f.name) + " \xc3\xa9\xe2\x82\xac"; break;
+            case playerDataField::Kind::Int32:
+                d.*f.i = n * 1000003 * (n % 2 ? -1 : 1);
+                break;
+            case playerDataField::Kind::Boolean:
+                d.*f.b = true;
+                break;
+            case playerDataField::Kind::String:
+                d.*f.s = std::string(f.name) + " \xc3\xa9\xe2\x82\xac";
+                break;
         }
     }
     return d;
 }
 
-std::vector<std::uint8_t> encodeOk(const playerData& d, std::string_view library = game::kPlayerDataLibrary) {
+std::vector<std::uint8_t> encodeOk(const playerData& d,
+                                   std::string_view library = game::kPlayerDataLibrary) {
     auto bytes = game::encodePlayerData(d, library);
     EXPECT_TRUE(bytes.ok());
     return bytes.ok() ? *bytes : std::vector<std::uint8_t>{};
 }
 
-std::vector<std::uint8_t> at(const std::vector<std::uint8_t>& b, std::size_t offset, std::size_t n) {
+std::vector<std::uint8_t> at(const std::vector<std::uint8_t>& b, std::size_t offset,
+                             std::size_t n) {
     return {b.begin() + std::ptrdiff_t(offset), b.begin() + std::ptrdiff_t(offset + n)};
 }
 
@@ -64,7 +73,8 @@ TEST(PlayerData, DefaultsAreTheProcessStartRegisters) {
     EXPECT_EQ(d.level, 0);
     EXPECT_EQ(d.keys, 0);
     EXPECT_EQ(d.bossTicket, 0);
-    for (int v : {d.Omz, d.actichment, d.legendryBook, d.raraBook, d.uniqueKey, d.uniqueStar}) EXPECT_EQ(v, -1);
+    for (int v : {d.Omz, d.actichment, d.legendryBook, d.raraBook, d.uniqueKey, d.uniqueStar})
+        EXPECT_EQ(v, -1);
     EXPECT_EQ(d.experienceNeededToLevelUp, 0);
     EXPECT_EQ(d.IsEquiped, "Base");
     EXPECT_EQ(d.IsEquipedChar, "Base");
@@ -90,9 +100,11 @@ TEST(PlayerData, EveryMemberRoundTrips) {
 TEST(PlayerData, DefaultStreamIsLaidOutAsTheGameWritesIt) {
     auto b = encodeOk(playerData{}, kPeerLibrary);
     ASSERT_EQ(b.size(), 1236u);
-    EXPECT_EQ(at(b, 0, 17), (std::vector<std::uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(at(b, 0, 17), (std::vector<std::uint8_t>{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0,
+                                                       0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(at(b, 17, 6), (std::vector<std::uint8_t>{12, 2, 0, 0, 0, 63}));
-    EXPECT_EQ(at(b, 86, 16), (std::vector<std::uint8_t>{5, 1, 0, 0, 0, 10, 'p', 'l', 'a', 'y', 'e', 'r', 'D', 'a', 't', 'a'}));
+    EXPECT_EQ(at(b, 86, 16), (std::vector<std::uint8_t>{5, 1, 0, 0, 0, 10, 'p', 'l', 'a', 'y', 'e',
+                                                        'r', 'D', 'a', 't', 'a'}));
     EXPECT_EQ(at(b, 102, 4), (std::vector<std::uint8_t>{69, 0, 0, 0}));
     EXPECT_EQ(at(b, 1101, 4), (std::vector<std::uint8_t>{2, 0, 0, 0}));
     EXPECT_EQ(at(b, 1166, 10), (std::vector<std::uint8_t>{6, 3, 0, 0, 0, 4, 'B', 'a', 's', 'e'}));
@@ -101,7 +113,8 @@ TEST(PlayerData, DefaultStreamIsLaidOutAsTheGameWritesIt) {
     EXPECT_EQ(b[1209], 10);
     EXPECT_EQ(b[1235], 11);
     // Our own identity only changes the library record.
-    EXPECT_EQ(encodeOk(playerData{}).size(), 1236u + game::kPlayerDataLibrary.size() - kPeerLibrary.size());
+    EXPECT_EQ(encodeOk(playerData{}).size(),
+              1236u + game::kPlayerDataLibrary.size() - kPeerLibrary.size());
 }
 
 TEST(PlayerData, EqualTextIsOneInstanceAndDistinctTextTwo) {
@@ -122,15 +135,18 @@ TEST(PlayerData, EqualTextIsOneInstanceAndDistinctTextTwo) {
 }
 
 TEST(PlayerData, AllThreeStringFormsAreRead) {
-    // Inline twice (distinct instances), and a forward reference to a string that follows the class.
+    // Inline twice (distinct instances), and a forward reference to a string that follows the
+    // class.
     auto b = encodeOk(playerData{}, kPeerLibrary);
     std::vector<std::uint8_t> inlineTwice(b.begin(), b.begin() + 1204);
-    for (std::uint8_t x : std::vector<std::uint8_t>{6, 4, 0, 0, 0, 4, 'B', 'a', 's', 'e'}) inlineTwice.push_back(x);
+    for (std::uint8_t x : std::vector<std::uint8_t>{6, 4, 0, 0, 0, 4, 'B', 'a', 's', 'e'})
+        inlineTwice.push_back(x);
     inlineTwice.insert(inlineTwice.end(), b.begin() + 1209, b.end());
     std::vector<std::uint8_t> forward(b.begin(), b.begin() + 1166);
     for (std::uint8_t x : std::vector<std::uint8_t>{9, 3, 0, 0, 0}) forward.push_back(x);
     forward.insert(forward.end(), b.begin() + 1176, b.end() - 1);
-    for (std::uint8_t x : std::vector<std::uint8_t>{6, 3, 0, 0, 0, 4, 'B', 'a', 's', 'e', 11}) forward.push_back(x);
+    for (std::uint8_t x : std::vector<std::uint8_t>{6, 3, 0, 0, 0, 4, 'B', 'a', 's', 'e', 11})
+        forward.push_back(x);
     for (const auto* stream : {&inlineTwice, &forward}) {
         auto back = game::decodePlayerData(*stream);
         ASSERT_TRUE(back.ok()) << back.error().describe();
@@ -178,17 +194,19 @@ TEST(PlayerData, OtherClassesAndMemberListsAreRefused) {
                          v.pop_back();
                      }),
                      "playerData has 68 members, expected 69"});
-    cases.push_back({"member added", rebuilt([](nrbf::ClassInfo& i, std::vector<nrbf::Value>& v) {
-                         i.members.push_back({"extra", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32)});
-                         v.emplace_back(nrbf::Primitive::int32(1));
-                     }),
-                     "playerData has 70 members, expected 69"});
+    cases.push_back(
+        {"member added", rebuilt([](nrbf::ClassInfo& i, std::vector<nrbf::Value>& v) {
+             i.members.push_back({"extra", nrbf::TypeInfo::of(nrbf::PrimitiveType::Int32)});
+             v.emplace_back(nrbf::Primitive::int32(1));
+         }),
+         "playerData has 70 members, expected 69"});
     cases.push_back({"wrong type", rebuilt([](nrbf::ClassInfo& i, std::vector<nrbf::Value>& v) {
                          i.members[0].type = nrbf::TypeInfo::of(nrbf::PrimitiveType::Boolean);
                          v[0] = nrbf::Primitive::boolean(true);
                      }),
                      "member coin has type Boolean, expected Int32"});
-    cases.push_back({"object for a string", rebuilt([](nrbf::ClassInfo& i, std::vector<nrbf::Value>&) {
+    cases.push_back({"object for a string",
+                     rebuilt([](nrbf::ClassInfo& i, std::vector<nrbf::Value>&) {
                          i.members[25].type = nrbf::TypeInfo::object();
                      }),
                      "member IsEquiped has type Object, expected String"});
@@ -237,7 +255,9 @@ ToolRun run(std::vector<std::string> args, const std::string& input = "") {
 TEST(Savetool, WriteShowAndCheck) {
     testsupport::TempDir dir;
     std::string file = (dir.path() / "player.fun").string();
-    ToolRun w = run({"write", file}, R"({"coin": 42, "IsUnlockNova": true, "IsEquipedChar": "Roi", "TimerReward": null})");
+    ToolRun w =
+        run({"write", file},
+            R"({"coin": 42, "IsUnlockNova": true, "IsEquipedChar": "Roi", "TimerReward": null})");
     ASSERT_EQ(w.status, 0) << w.out;
     playerData expected;
     expected.coin = 42;
@@ -278,8 +298,14 @@ TEST(Savetool, FailuresExitTwoWithOneLineSayingWhatAndWhere) {
     truncated.resize(500);
     auto damaged = dir.write("damaged.fun", std::string(truncated.begin(), truncated.end()));
     std::vector<Case> cases{
-        {"unknown member", {"write", file}, R"({"coins": 1})", "member \"coins\": playerData has no such member"},
-        {"wrong type", {"write", file}, R"({"coin": "1"})", "member \"coin\": expected a 32-bit integer"},
+        {"unknown member",
+         {"write", file},
+         R"({"coins": 1})",
+         "member \"coins\": playerData has no such member"},
+        {"wrong type",
+         {"write", file},
+         R"({"coin": "1"})",
+         "member \"coin\": expected a 32-bit integer"},
         {"out of range", {"write", file}, R"({"coin": 4294967296})", "expected a 32-bit integer"},
         {"not an object", {"write", file}, "[1]", "expected one JSON object"},
         {"bad JSON", {"write", file}, "{", "stdin: "},
