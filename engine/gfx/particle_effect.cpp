@@ -1,5 +1,8 @@
 #include "engine/gfx/particle_effect.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -8,6 +11,15 @@ void ParticleEffect::play() {
     playing_ = true;
     age_ = 0;
     ++playCount_;
+    if (!sound.empty())
+        if (AudioSource* source = gameObject().getComponent<AudioSource>())
+            source->playOneShot(sound);
+}
+
+void ParticleEffect::onStart() {
+    if (!sound.empty() && !gameObject().getComponent<AudioSource>())
+        Log::error(gameObject().path() + ": ParticleEffect.sound \"" + sound +
+                   "\" needs an AudioSource on the same object; the effect plays silent");
 }
 
 void ParticleEffect::stop() { playing_ = false; }

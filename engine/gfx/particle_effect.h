@@ -3,6 +3,12 @@
 // The fields describe the look; the rest is play state. Headless runs keep the state
 // only: an effect plays for `duration` (and its last particles' `lifetime`) of game
 // time, or until stopped when it loops.
+//
+// An effect with a `sound` is also the cue's sound: each play() plays that clip once
+// through the AudioSource on the same object (one is needed; its absence is reported
+// when the effect starts).
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/gfx/shape.h"
@@ -21,6 +27,7 @@ public:
     float size = 0.15f;                 // world units
     Shape shape = Shape::Circle;
     int sortingOrder = 0;
+    std::string sound;  // a clip name ("jump"); empty for a silent effect
 
     // Starts again from the beginning, also when already playing.
     void play();
@@ -30,6 +37,7 @@ public:
     int playCount() const { return playCount_; }
     float age() const { return age_; }  // game seconds since the last play
 
+    void onStart() override;
     void onShown() override;
     void onHidden() override;
     void onFrame() override;

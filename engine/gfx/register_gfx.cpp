@@ -2,6 +2,7 @@
 #include "engine/engine_types.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/camera_follow.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/particle_effect.h"
 #include "engine/gfx/sprite_renderer.h"
@@ -34,11 +35,18 @@ void registerGfxTypes(TypeRegistry& r) {
         .field("speed", &ParticleEffect::speed)
         .field("size", &ParticleEffect::size)
         .field("shape", &ParticleEffect::shape)
-        .field("sortingOrder", &ParticleEffect::sortingOrder);
+        .field("sortingOrder", &ParticleEffect::sortingOrder)
+        .field("sound", &ParticleEffect::sound);
     r.add<Camera>("Camera")
         .field("orthographicSize", &Camera::orthographicSize)
         .field("viewport", &Camera::viewport)
         .field("background", &Camera::background);
+    r.add<CameraFollow>("CameraFollow")
+        .field("target", &CameraFollow::target)
+        .field("lag", &CameraFollow::lag)
+        .field("lookAhead", &CameraFollow::lookAhead)
+        .field("offset", &CameraFollow::offset)
+        .field("minY", &CameraFollow::minY);
 }
 
 }  // namespace engine

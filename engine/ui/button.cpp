@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/named_operation.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 std::string Button::tryPress() {
     if (!interactable || !isActiveAndEnabled()) return {};
+    if (AudioSource* click = gameObject().getComponent<AudioSource>()) click->play();
     GameObject* t = target.get();
     if (!t) return "its target object is not set or is gone";
     return callOperation(*t, component, operation, argument);

@@ -2,7 +2,8 @@
 // A button bound to one named operation: press() runs `operation` of the `component`
 // on `target`, with `argument` (empty for none). To run several operations on one
 // click (a click sound, then a scene change), give the object several Buttons:
-// clickObject() presses each of them in order.
+// clickObject() presses each of them in order. An AudioSource on the button's object
+// is its click: it plays on every press that is taken.
 #include <string>
 
 #include "engine/core/handle.h"

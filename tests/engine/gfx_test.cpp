@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particle_effect.h"
@@ -98,6 +99,33 @@ TEST_F(Gfx, ParticleEffectPlaysForItsDurationAndRestartsOnPlay) {
     trailObject.setActive(true);  // shown again: plays on awake again
     EXPECT_TRUE(trail.isPlaying());
     EXPECT_EQ(trail.playCount(), 2);
+}
+
+TEST_F(Gfx, AnEffectWithASoundPlaysItThroughItsObjectsAudioSourceOnEveryPlay) {
+    loadInline(R"({"objects": [
+        {"name": "Jump", "components": [{"type": "ParticleEffect", "sound": "jump"},
+                                        {"type": "AudioSource", "clip": "music"}]},
+        {"name": "Burst", "components": [{"type": "AudioSource"},
+            {"type": "ParticleEffect", "sound": "hit", "playOnAwake": true}]},
+        {"name": "Mute", "components": [{"type": "ParticleEffect", "sound": "coin"}]}]})");
+    frames(1);
+    auto& burst = *object("Burst").getComponent<engine::AudioSource>();
+    EXPECT_EQ(burst.playCount(), 1);  // played on awake, before its first frame
+    EXPECT_EQ(burst.lastClip(), "hit");
+
+    auto& jump = *object("Jump").getComponent<engine::AudioSource>();
+    EXPECT_EQ(jump.playCount(), 0);
+    object("Jump").getComponent<engine::ParticleEffect>()->play();
+    object("Jump").getComponent<engine::ParticleEffect>()->play();
+    EXPECT_EQ(jump.playCount(), 2);
+    EXPECT_EQ(jump.lastClip(), "jump");
+    EXPECT_FALSE(jump.isPlaying());  // a one-shot: the source's own clip is left alone
+
+    object("Mute").getComponent<engine::ParticleEffect>()->play();
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("Mute: ParticleEffect.sound \"coin\" needs an AudioSource"),
+              std::string::npos)
+        << errors()[0];
 }
 
 TEST_F(Gfx, SpriteRendererShapeIsAWordField) {
