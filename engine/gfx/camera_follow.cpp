@@ -39,7 +39,7 @@ void CameraFollow::onStart() {
 
 bool CameraFollow::goal(Vec2& out) {
     GameObject* t = target.get();
-    if (!t) return false;
+    if (!t || t->removed()) return false;  // gone from the moment its removal is asked
     if (const Body* body = t->getComponent<Body>()) {
         float vx = body->velocity().x;
         if (vx > kTurnSpeed) facing_ = 1;

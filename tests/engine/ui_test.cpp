@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -101,9 +102,11 @@ TEST_F(Ui, ButtonRunsItsOperationUnlessHiddenDisabledOrNotInteractable) {
     loadInline(R"({"objects": [
         {"name": "Target", "components": [{"type": "Counter"}]},
         {"name": "Go", "components": [
-            {"type": "Button", "target": "@Target", "component": "Counter", "operation": "Hit"}]},
+            {"type": "Button", "target": "@Target", "component": "Counter", "operation": "Hit"},
+            {"type": "AudioSource", "clip": "button"}]},
         {"name": "Off", "components": [{"type": "Button", "interactable": false,
-            "target": "@Target", "component": "Counter", "operation": "Hit"}]},
+            "target": "@Target", "component": "Counter", "operation": "Hit"},
+            {"type": "AudioSource", "clip": "button"}]},
         {"name": "Disabled", "components": [{"type": "Button", "enabled": false,
             "target": "@Target", "component": "Counter", "operation": "Hit"}]},
         {"name": "Hidden", "shown": false, "components": [
@@ -117,6 +120,9 @@ TEST_F(Ui, ButtonRunsItsOperationUnlessHiddenDisabledOrNotInteractable) {
     for (auto& o : world->objects())
         if (o->name == "Hidden") o->getComponent<engine::Button>()->press();
     EXPECT_EQ(hits, 1);
+    // The click sound goes with the presses that are taken.
+    EXPECT_EQ(get<engine::AudioSource>("Go").playCount(), 1);
+    EXPECT_EQ(get<engine::AudioSource>("Off").playCount(), 0);
     EXPECT_TRUE(errors().empty());
 }
 
