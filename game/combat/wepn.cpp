@@ -67,10 +67,13 @@ void wepn::Flip() {
         point->transform.setRotation(engine::Quat::euler(0, 180, 0) * point->transform.rotation());
 }
 
+void wepn::onFrame() { zPress.noteFrame(world(), world().input().keyPressed("Z")); }
+
 void wepn::onFixedStep() {
     const float steering = Movement::moveInputs;
     if ((!facingRight && steering > 0) || (facingRight && steering < 0)) Flip();
-    if (timeBtwShot <= 0 && world().input().keyPressed("Z")) ShotBtn();
+    // Every press of Z counts, also one in a frame without a physics step.
+    if (zPress.take(world(), world().input().keyPressed("Z")) && timeBtwShot <= 0) ShotBtn();
 }
 
 }  // namespace game

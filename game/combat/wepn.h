@@ -9,6 +9,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/handle.h"
 #include "engine/gfx/particle_effect.h"
+#include "engine/input/fixed_step_press.h"
 
 namespace game {
 
@@ -35,12 +36,15 @@ public:
     void ShotBtn();
 
     void onStart() override;
+    void onFrame() override;
     void onFixedStep() override;
 
 private:
     void Flip();
     // The template field named exactly `name`, or nullptr.
     const engine::TemplateRef* templateFor(const std::string& name) const;
+
+    engine::FixedStepPress zPress;  // the fire key, read in the fixed step
 };
 
 }  // namespace game

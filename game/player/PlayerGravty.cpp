@@ -15,22 +15,10 @@ void PlayerGravty::onStart() {
                            ": PlayerGravty needs a Body on its object; it does nothing");
 }
 
-void PlayerGravty::onFrame() {
-    // A press in a frame whose fixed steps have all run (or that had none) waits for
-    // the next step.
-    engine::World& w = world();
-    if (w.input().keyPressed("X") && pressHandledFrame_ != w.time().frameCount)
-        pressWaiting_ = true;
-}
+void PlayerGravty::onFrame() { xPress.noteFrame(world(), world().input().keyPressed("X")); }
 
 void PlayerGravty::onFixedStep() {
-    engine::World& w = world();
-    const uint64_t frame = w.time().frameCount;
-    const bool pressedNow = w.input().keyPressed("X") && pressHandledFrame_ != frame;
-    if (!pressWaiting_ && !pressedNow) return;
-    pressWaiting_ = false;
-    pressHandledFrame_ = frame;
-    turnOver();
+    if (xPress.take(world(), world().input().keyPressed("X"))) turnOver();
 }
 
 void PlayerGravty::turnOver() {

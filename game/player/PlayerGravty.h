@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/input/fixed_step_press.h"
 
 namespace engine {
 class Body;
@@ -24,10 +25,7 @@ public:
 private:
     void turnOver();
 
-    // A frame runs no fixed step or several, so a press is kept for the next step and
-    // acted on once.
-    bool pressWaiting_ = false;
-    uint64_t pressHandledFrame_ = 0;
+    engine::FixedStepPress xPress;  // each press of X turns over exactly once
 };
 
 }  // namespace game

@@ -132,21 +132,24 @@ TEST_F(Weapon, FollowsTheSteeringAndALeftFacingWeaponShootsLeft) {
 }
 
 TEST_F(Weapon, TheZKeyFiresOnEachPressUnlessTheGateIsRaised) {
-    for (float gate : {0.0f, 0.5f}) {
-        makeGameWorld();
-        load();
-        weapon().timeBtwShot = gate;
-        auto script = engine::InputScript::parse(
-            "0.1 key Z down\n0.2 key Z up\n0.4 key Z down\n0.41 key Z up\n", "fire.txt");
-        world->setFrameStartHook([&script](engine::World& w) { script.apply(w); });
-        // Frames of one physics step each, so that every press meets a step.
-        seconds(0.3, engine::Time::kFixedStep);
-        EXPECT_EQ(count("Bolt"), gate > 0 ? 0 : 1) << "held keys do not fire again";
-        seconds(0.2, engine::Time::kFixedStep);
-        EXPECT_EQ(count("Bolt"), gate > 0 ? 0 : 2);
-        if (gate > 0) {
-            weapon().ShotBtn();
-            EXPECT_EQ(count("Bolt"), 0) << "the gate holds the button too";
+    // Frames of one physics step each, and frames of which most hold none: every press
+    // fires once either way.
+    for (float frame : {engine::Time::kFixedStep, 1.0f / 200}) {
+        for (float gate : {0.0f, 0.5f}) {
+            makeGameWorld();
+            load();
+            weapon().timeBtwShot = gate;
+            auto script = engine::InputScript::parse(
+                "0.1 key Z down\n0.2 key Z up\n0.4 key Z down\n0.41 key Z up\n", "fire.txt");
+            world->setFrameStartHook([&script](engine::World& w) { script.apply(w); });
+            seconds(0.3, frame);
+            EXPECT_EQ(count("Bolt"), gate > 0 ? 0 : 1) << "held keys do not fire again";
+            seconds(0.2, frame);
+            EXPECT_EQ(count("Bolt"), gate > 0 ? 0 : 2) << "frame " << frame;
+            if (gate > 0) {
+                weapon().ShotBtn();
+                EXPECT_EQ(count("Bolt"), 0) << "the gate holds the button too";
+            }
         }
     }
 }
