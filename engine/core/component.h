@@ -48,7 +48,8 @@ public:
     std::string_view typeName() const { return typeName_; }
 
     // Starts a routine owned by this component (see routine.h). Runs it at once up
-    // to its first wait. Refused, with an error line, on an inactive component.
+    // to its first wait. Refused, with an error line, on a hidden or removed object; a
+    // disabled component on a shown object may start one (it keeps running).
     void startRoutine(Routine routine);
     void stopAllRoutines();
 

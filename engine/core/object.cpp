@@ -68,7 +68,10 @@ void GameObject::refreshActive(bool parentActive) {
     if (now) {
         activeInHierarchy_ = true;
         world_.showComponents(*this);
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(true);
+        // A hook may have hidden this object again (a panel that starts closed): the
+        // children follow what it is now.
+        for (size_t i = 0; i < children_.size(); ++i)
+            children_[i]->refreshActive(activeInHierarchy_);
     } else {
         for (size_t i = 0; i < children_.size(); ++i) children_[i]->refreshActive(false);
         activeInHierarchy_ = false;

@@ -333,6 +333,12 @@ void World::destroyMarked() {
     // onRemoved may remove more (a component removing another object): repeat until none.
     do {
         anyMarked_ = false;
+        // An object put under one already marked (spawned, made or moved there after
+        // the request) goes with it: it must not outlive its parent.
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& o = *objects_[i];
+            if (!o.removed_ && o.parent_ && o.parent_->removed_) markRemoved(o);
+        }
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
             if (c->removed_ && !c->removedCalled_) {

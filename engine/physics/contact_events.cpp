@@ -96,15 +96,14 @@ void ContactEvents::EndContact(b2Contact* contact) {
     e.kind = Kind::End;
     e.trigger = true;
     // Ended while its begin is being delivered: the components that heard the begin,
-    // and only they, hear the end.
+    // and only they, hear the end. Which ones is known once that delivery is over
+    // (deliver fills it in): a handler may take out either side's area.
     if (delivering_ && next_ > 0) {
         const Event& current = events_[next_ - 1];
         if (current.kind == Kind::Begin && samePair(current.a.get(), current.b.get(), a, b)) {
             e.a = current.a;
             e.b = current.b;
-            e.sides = kBothSides;  // the other side hears the whole begin, so the end too
-            e.cutSide = deliveringSide_;
-            e.heard = deliveringComponent_ + 1;
+            e.endsCurrent = true;
         }
     }
     events_.push_back(e);
@@ -130,23 +129,21 @@ bool ContactEvents::hears(const Event& e, Side side) const {
     return self->inWorld();
 }
 
-void ContactEvents::deliverTo(const Event& e, Side side) {
-    deliveringSide_ = side;
+size_t ContactEvents::deliverTo(const Event& e, Side side) {
     // An end recorded outside a delivery (an object removed by code between steps) can
     // outlive the area it names.
-    if (!hears(e, side)) return;
+    if (!hears(e, side)) return 0;
     // Index loop over a count taken first: handlers may add components.
     size_t count = (side == kSideA ? e.a : e.b)->gameObject().components().size();
-    if (side == e.cutSide) count = std::min(count, e.heard);
+    count = std::min(count, side == kSideA ? e.heardA : e.heardB);
     for (size_t i = 0; i < count; ++i) {
-        if (!hears(e, side)) return;
+        if (!hears(e, side)) return i;
         Area& self = *(side == kSideA ? e.a : e.b);
         Area& other = *(side == kSideA ? e.b : e.a);
         const auto& components = self.gameObject().components();
-        if (i >= components.size()) return;
+        if (i >= components.size()) return i;
         Component& c = *components[i];
         if (!c.isActiveAndEnabled() || !c.started()) continue;
-        deliveringComponent_ = i;
         if (e.kind == Kind::End) {
             c.onOverlapEnd(other);
         } else if (e.trigger) {
@@ -157,6 +154,7 @@ void ContactEvents::deliverTo(const Event& e, Side side) {
             c.onContactBegin(Contact{self, other, fromB2(n), fromB2(e.point), fromB2(v)});
         }
     }
+    return count;
 }
 
 void ContactEvents::deliver() {
@@ -165,8 +163,15 @@ void ContactEvents::deliver() {
         // A copy: handlers may record more events and so move the buffer.
         Event e = events_[next_++];
         if (e.cancelled || !live(e)) continue;
-        if (e.sides & kSideA) deliverTo(e, kSideA);
-        if (e.sides & kSideB) deliverTo(e, kSideB);
+        size_t endsFrom = events_.size();
+        size_t heardA = deliverTo(e, kSideA);
+        size_t heardB = deliverTo(e, kSideB);
+        for (size_t i = endsFrom; i < events_.size(); ++i)
+            if (events_[i].endsCurrent) {
+                events_[i].heardA = heardA;
+                events_[i].heardB = heardB;
+                events_[i].endsCurrent = false;
+            }
     }
     events_.clear();
     next_ = 0;

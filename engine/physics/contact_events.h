@@ -35,17 +35,17 @@ public:
 
 private:
     enum class Kind : uint8_t { Begin, End };
-    enum Side : uint8_t { kSideA = 1, kSideB = 2, kBothSides = 3 };
+    enum Side : uint8_t { kSideA = 1, kSideB = 2 };
     struct Event {
         Ref<Area> a, b;
         Kind kind = Kind::Begin;
         bool trigger = false;
         bool cancelled = false;
-        uint8_t sides = kBothSides;  // which sides hear of it
-        // An end whose begin was cut short: on this side only the first `heard`
-        // components heard the begin, and only they hear the end.
-        Side cutSide = kSideA;
-        size_t heard = SIZE_MAX;
+        // An end recorded while its begin was being delivered: once that delivery is
+        // over, heardA and heardB say how many components on each side heard the begin
+        // (the first so many), and only they hear the end.
+        bool endsCurrent = false;
+        size_t heardA = SIZE_MAX, heardB = SIZE_MAX;
         // Solid begins: the normal from a to b, a touching point, and each body's
         // velocity there.
         b2Vec2 normal{0, 0}, point{0, 0}, velocityA{0, 0}, velocityB{0, 0};
@@ -55,14 +55,13 @@ private:
     static bool otherTouch(b2Contact* contact, Area* a, Area* b);
     bool live(const Event& e) const;
     bool hears(const Event& e, Side side) const;
-    void deliverTo(const Event& e, Side side);
+    // Returns how many of the side's components it got through (0 if none).
+    size_t deliverTo(const Event& e, Side side);
 
     const Project& project_;
     std::vector<Event> events_;
     size_t next_ = 0;  // the first event not yet being delivered
     bool delivering_ = false;
-    Side deliveringSide_ = kSideA;  // while delivering events_[next_ - 1]: where it is
-    size_t deliveringComponent_ = 0;
 };
 
 // The area that made a fixture, or nullptr for a fixture that is not the game's.

@@ -31,11 +31,18 @@ public:
     void record(const char* hook) { g_calls.push_back(label + "." + hook); }
 };
 
+// Hides its own object as soon as it is created (a panel that starts closed).
+class HideSelfOnCreated : public engine::Component {
+public:
+    void onCreated() override { gameObject().setActive(false); }
+};
+
 class Lifecycle : public testsupport::WorldFixture {
 protected:
     Lifecycle() {
         g_calls.clear();
         registry.add<Recorder>("Recorder").field("label", &Recorder::label);
+        registry.add<HideSelfOnCreated>("HideSelfOnCreated");
     }
     // The calls so far; fixed steps only when asked, since how many fall into a frame
     // depends on the time carried over from earlier frames.
@@ -159,6 +166,47 @@ TEST_F(Lifecycle, FindingByNamePathAndTagSkipsHiddenObjects) {
     EXPECT_EQ(object("Root/Kid").name, "Kid");
     EXPECT_EQ(object("Kid").name, "Kid");
     EXPECT_EQ(world->find("Root/Nobody"), nullptr);
+}
+
+TEST_F(Lifecycle, ObjectHiddenByItsOwnOnCreatedKeepsItsChildrenHidden) {
+    loadInline(R"({"objects": [
+        {"name": "Panel", "components": [{"type": "HideSelfOnCreated"}],
+         "children": [{"name": "Label", "components": [{"type": "Recorder", "label": "label"}]}]}]})");
+    engine::GameObject& label = *world->objects().back();
+    ASSERT_EQ(label.name, "Label");
+    EXPECT_FALSE(label.activeInHierarchy());
+    frames(2);
+    EXPECT_TRUE(takeCalls().empty());
+
+    world->objects().front()->setActive(true);
+    frames(1);
+    EXPECT_EQ(takeCalls(), (Calls{"label.created", "label.shown", "label.start", "label.frame"}));
+}
+
+// A child given to an object that is already on its way out (spawned under it, made
+// under it, or moved under it in the same frame) goes with it, and never outlives it.
+TEST_F(Lifecycle, ChildAddedToAnObjectBeingRemovedGoesWithIt) {
+    writeTemplate("Spark", R"({"name": "Spark",
+        "components": [{"type": "Recorder", "label": "spark"}]})");
+    makeWorld();
+    for (const char* how : {"spawn", "create", "reparent"}) {
+        SCOPED_TRACE(how);
+        loadInline(R"({"objects": [{"name": "Enemy"}, {"name": "Other"}]})");
+        engine::GameObject& enemy = object("Enemy");
+        world->remove(enemy);
+        engine::Ref<engine::GameObject> child;
+        if (std::string(how) == "spawn") child = world->spawn("Spark", {1, 2, 0}, {}, &enemy);
+        if (std::string(how) == "create") child = &world->createObject("Made", &enemy);
+        if (std::string(how) == "reparent") {
+            child = &object("Other");
+            child->setParent(&enemy);
+        }
+        ASSERT_TRUE(child);
+        frames(1);
+        EXPECT_FALSE(child) << "the child outlived its removed parent";
+        frames(1);
+        takeCalls();
+    }
 }
 
 }  // namespace

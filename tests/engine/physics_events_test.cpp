@@ -49,12 +49,25 @@ public:
     }
 };
 
+// At each overlap it hears of, takes the other side's area out of the world: switches it
+// off, hides its object or removes it (a collector picking up a coin).
+class TakeOther : public engine::Component {
+public:
+    std::string action;
+    void onOverlapBegin(Area& other) override {
+        if (action == "disableArea") other.setEnabled(false);
+        if (action == "hide") other.gameObject().setActive(false);
+        if (action == "remove") world().remove(other.gameObject());
+    }
+};
+
 class PhysicsEvents : public testsupport::WorldFixture {
 protected:
     PhysicsEvents() {
         g_heard.clear();
         registry.add<Listener>("Listener").field("label", &Listener::label);
         registry.add<ActOnOverlap>("ActOnOverlap").field("action", &ActOnOverlap::action);
+        registry.add<TakeOther>("TakeOther").field("action", &TakeOther::action);
     }
     Lines heard() { return std::exchange(g_heard, {}); }
     // The same, in sorted order, where Box2D decides which side comes first.
@@ -248,6 +261,26 @@ TEST_P(PhysicsEventHandlers, AHandlerTakingAnAreaOutEndsThePairsCallsThere) {
     EXPECT_EQ(has("player overlapEnd Coin"), has("player overlapBegin Coin") && !removed);
     EXPECT_TRUE(has("glow overlapBegin Player"));
     EXPECT_EQ(world->find("Coin") != nullptr, std::string(GetParam()) == "disableArea");
+}
+
+TEST_P(PhysicsEventHandlers, AHandlerTakingTheOtherAreaOutEndsThePairForWhoHeardIt) {
+    // Whichever side Box2D puts first, each listener that heard the begin hears the end
+    // (none once the coin is removed), and one that did not hear the begin hears no end.
+    loadInline(std::string(R"({"objects": [
+        {"name": "Coin", "components": [
+            {"type": "CircleArea", "isTrigger": true}, {"type": "Listener", "label": "coin"}]},
+        {"name": "Player", "position": [0, 1.2], "components": [
+            {"type": "Body", "gravityScale": 0, "velocity": [0, -3]},
+            {"type": "BoxArea"},
+            {"type": "TakeOther", "action": ")") +
+               GetParam() + R"("},
+            {"type": "Listener", "label": "player"}]}]})");
+    seconds(1.5);
+    Lines all = heard();
+    auto count = [&](const std::string& line) { return std::count(all.begin(), all.end(), line); };
+    EXPECT_EQ(count("player overlapBegin Coin"), 1);
+    EXPECT_EQ(count("player overlapEnd Coin"), std::string(GetParam()) == "remove" ? 0 : 1);
+    EXPECT_EQ(count("coin overlapEnd Player"), count("coin overlapBegin Player"));
 }
 
 INSTANTIATE_TEST_SUITE_P(PhysicsEvents, PhysicsEventHandlers,
