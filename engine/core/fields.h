@@ -21,6 +21,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/project.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ public:
     std::string file;   // "assets/scenes/X.json"
     std::string where;  // "objects[3].components[1].speed"
     std::function<bool(std::string_view)> templateExists;
+    const Project* project = nullptr;  // the layers and scenes names are looked up in
     std::vector<PendingRef> pendingRefs;
 
     [[noreturn]] void fail(std::string_view message) const;

@@ -45,6 +45,7 @@ BuiltTree SceneBuilder::buildSceneJson(const nlohmann::json& scene, const std::s
     LoadContext ctx;
     ctx.file = file;
     ctx.templateExists = [this](std::string_view n) { return templateExists(n); };
+    ctx.project = &world_.project();
     if (!scene.is_object()) ctx.fail("expected an object with \"objects\"");
     for (auto& [key, value] : scene.items())
         if (key != "objects" && key != "name") {
@@ -96,6 +97,7 @@ BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
     LoadContext ctx;
     ctx.file = displayPath(world_.project().templatePath(name));
     ctx.templateExists = [this](std::string_view n) { return templateExists(n); };
+    ctx.project = &world_.project();
     BuiltTree tree;
     tree.roots.push_back(buildObject(j, "", nullptr, tree, ctx, 0));
     resolveRefs(ctx, tree.roots);

@@ -3,13 +3,13 @@
 // small circles around its position. Movement and AnimationScript read the results.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "game/player/layer_mask.h"
+#include "engine/physics/layer_mask.h"
 
 namespace game {
 
 class Collision : public engine::Component {
 public:
-    LayerMask groundLayer;  // the layers that count as ground and walls
+    engine::LayerMask groundLayer;  // the layers that count as ground and walls
     bool onGround = false;
     bool onWall = false;
     bool onRightWall = false;

@@ -4,7 +4,7 @@
 // leaving the ground, and a cut jump when the button is let go while rising.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "game/player/layer_mask.h"
+#include "engine/physics/layer_mask.h"
 
 namespace engine {
 class Animator;
@@ -18,7 +18,7 @@ class TrapMovement : public engine::Component {
 public:
     static constexpr float kJumpPadBoost = 20;  // vertical velocity a "jumpper" adds
 
-    LayerMask lmWalls;  // what the ground probe finds
+    engine::LayerMask lmWalls;  // what the ground probe finds
     float fJumpVelocity = 5;
     engine::Ref<engine::Body> rigid;  // the body of this object, taken at start
     float fJumpPressedRemember = 0;   // seconds a jump press is still honoured

@@ -1,17 +1,12 @@
-#include "game/player/layer_mask.h"
+#include "engine/physics/layer_mask.h"
 
 #include <string>
 
-#include "engine/core/world.h"
+#include "engine/core/project.h"
 
 namespace engine {
 
 namespace {
-
-const Project* currentProject() {
-    World* w = World::current();
-    return w ? &w->project() : nullptr;
-}
 
 std::string layerList(const Project& p) {
     std::string out;
@@ -22,12 +17,11 @@ std::string layerList(const Project& p) {
 
 }  // namespace
 
-void FieldCodec<game::LayerMask>::load(const nlohmann::json& j, game::LayerMask& v,
-                                       LoadContext& ctx) {
+void FieldCodec<LayerMask>::load(const nlohmann::json& j, LayerMask& v, LoadContext& ctx) {
     if (!j.is_string() && !j.is_array())
         ctx.fail("expected a layer name or an array of layer names, got " + describeJson(j));
-    const Project* project = currentProject();
-    if (!project) ctx.fail("layer names need a world to look them up in");
+    const Project* project = ctx.project;
+    if (!project) ctx.fail("layer names need a project to look them up in");
     uint32_t bits = 0;
     auto add = [&](const nlohmann::json& name) {
         if (!name.is_string()) ctx.fail("expected a layer name, got " + describeJson(name));
@@ -45,16 +39,10 @@ void FieldCodec<game::LayerMask>::load(const nlohmann::json& j, game::LayerMask&
     v.bits = bits;
 }
 
-nlohmann::json FieldCodec<game::LayerMask>::dump(game::LayerMask v) {
+nlohmann::json FieldCodec<LayerMask>::dump(LayerMask v) {
     nlohmann::json out = nlohmann::json::array();
-    const Project* project = currentProject();
-    for (int i = 0; i < Project::kMaxLayers; ++i) {
-        if (!((v.bits >> i) & 1u)) continue;
-        if (project && i < static_cast<int>(project->layers.size()))
-            out.push_back(project->layers[i]);
-        else
-            out.push_back(i);
-    }
+    for (int i = 0; i < Project::kMaxLayers; ++i)
+        if ((v.bits >> i) & 1u) out.push_back(i);
     return out;
 }
 
