@@ -71,12 +71,8 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
         {{"--headless", "--scene", "Sandbox"}, "--headless needs --frames N or --seconds S"},
         {{"--bogus"}, "unknown argument \"--bogus\""},
     };
-    for (const auto& c : cases) {
-        auto r = runProcess(GAME_BINARY, c.args);
-        EXPECT_EQ(r.exitCode, 2) << c.says;
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    }
+    for (const auto& c : cases)
+        EXPECT_TRUE(testsupport::refusedWithOneLine(runProcess(GAME_BINARY, c.args), c.says));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/run_process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -64,6 +65,16 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+::testing::AssertionResult refusedWithOneLine(const ProcessResult& r, const std::string& says) {
+    if (r.exitCode != 2)
+        return ::testing::AssertionFailure() << "exit code " << r.exitCode << ", not 2: " << r.err;
+    if (r.err.find(says) == std::string::npos)
+        return ::testing::AssertionFailure() << "no \"" << says << "\" in: " << r.err;
+    if (std::count(r.err.begin(), r.err.end(), '\n') != 1)
+        return ::testing::AssertionFailure() << "not one line: " << r.err;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace testsupport

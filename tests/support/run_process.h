@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 struct ProcessResult {
@@ -14,5 +16,9 @@ struct ProcessResult {
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::string& input = {});
+
+// How a bad argument or file must end a run: exit code 2 and one line on standard
+// error that contains `says`.
+::testing::AssertionResult refusedWithOneLine(const ProcessResult& r, const std::string& says);
 
 }  // namespace testsupport
