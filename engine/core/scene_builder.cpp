@@ -12,9 +12,9 @@ namespace engine {
 namespace {
 constexpr int kMaxDepth = 64;
 
-const char* const kObjectKeys[] = {"name",       "tag",      "layer",   "shown",
-                                   "position",   "rotation", "scale",   "surviveLoads",
-                                   "components", "children", "template"};
+const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "shown",
+                                   "position",   "rotation", "scale",    "surviveLoads",
+                                   "components", "children", "template", "overrides"};
 
 std::string noSuchField(const std::string& type, const std::string& field) {
     return type + " has no field \"" + field + "\"";
@@ -102,6 +102,26 @@ BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
     tree.roots.push_back(buildObject(j, "", nullptr, tree, ctx, 0));
     resolveRefs(ctx, tree.roots);
     return tree;
+}
+
+void SceneBuilder::loadFields(Component& c, const TypeInfo& info, const nlohmann::json& fields,
+                              const std::string& where, LoadContext& ctx) {
+    for (auto& [key, value] : fields.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+            ctx.where = where + ".enabled";
+            bool enabled = true;
+            FieldCodec<bool>::load(value, enabled, ctx);
+            c.enabled_ = enabled;
+            continue;
+        }
+        const FieldInfo* field = info.field(key);
+        ctx.where = where;
+        if (!field) ctx.fail(noSuchField(info.name, key));
+        ctx.where += '.';
+        ctx.where += key;
+        field->load(c, value, ctx);
+    }
 }
 
 void SceneBuilder::resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots) {
@@ -200,23 +220,31 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
             Component& c = *component;
             c.startOrder_ = info->startOrder;
             o->addComponent(std::move(component), info->name);
-            for (auto& [key, value] : cj.items()) {
-                if (key == "type") continue;
-                if (key == "enabled") {
-                    ctx.where = cwhere + ".enabled";
-                    bool enabled = true;
-                    FieldCodec<bool>::load(value, enabled, ctx);
-                    c.enabled_ = enabled;
-                    continue;
+            loadFields(c, *info, cj, cwhere, ctx);
+        }
+    }
+
+    if (j.contains("overrides")) {
+        const auto& ov = j["overrides"];
+        ctx.where = at("overrides");
+        if (!j.contains("template")) ctx.fail("only a template instance has overrides");
+        if (!ov.is_object())
+            ctx.fail("expected an object of { \"Type\": { fields } } for the template's root");
+        for (auto& [type, fields] : ov.items()) {
+            std::string owhere = at("overrides") + "." + type;
+            ctx.where = owhere;
+            if (!fields.is_object()) ctx.fail("expected an object of fields");
+            Component* target = nullptr;
+            int found = 0;
+            for (const auto& c : o->components())
+                if (c->typeName() == type) {
+                    target = c.get();
+                    ++found;
                 }
-                const FieldInfo* field = info->field(key);
-                ctx.where = cwhere;
-                if (!field) ctx.fail(noSuchField(type, key));
-                ctx.where = cwhere;
-                ctx.where += '.';
-                ctx.where += key;
-                field->load(c, value, ctx);
-            }
+            if (found != 1)
+                ctx.fail("the template's root has " + std::string(found ? "several" : "no") + " " +
+                         type + " to override");
+            loadFields(*target, *world_.registry().find(type), fields, owhere, ctx);
         }
     }
 

@@ -11,6 +11,9 @@
 //     "children": [ ... ] }
 // An object may instead name a template, { "template": "Coin", ... }: the template's
 // tree with this object's keys laid over it and its components and children added.
+// An instance sets fields of the template root's own components with
+//   "overrides": { "Movement": { "joystick": "@Canvas/Joystick" } }
+// (one component of each type named; references there are to the scene's objects).
 // References: "@Root/Child" names an object of the same scene (of the same template,
 // inside a template file); "#Name" a template.
 #include <map>
@@ -27,6 +30,8 @@ namespace engine {
 
 class World;
 class LoadContext;
+class Component;
+struct TypeInfo;
 
 struct BuiltTree {
     std::vector<std::unique_ptr<GameObject>> objects;  // parents before children
@@ -47,6 +52,9 @@ private:
     const nlohmann::json& templateJson(std::string_view name);
     GameObject* buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent,
                             BuiltTree& tree, LoadContext& ctx, int depth);
+    // Sets the fields in `fields` (and "enabled") on c; `where` names it in messages.
+    void loadFields(Component& c, const TypeInfo& info, const nlohmann::json& fields,
+                    const std::string& where, LoadContext& ctx);
     void resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots);
 
     World& world_;

@@ -27,6 +27,9 @@ protected:
                    R"({"objects": [{"name": "One"}, {"name": "Keep", "surviveLoads": true}]})");
         writeScene("Second", R"({"objects": [{"name": "Two", "layer": "Player"}]})");
         writeTemplate("Coin", R"({"name": "Coin", "tag": "coin"})");
+        writeTemplate("Hero", R"({"name": "Hero", "components": [
+            {"type": "Holder", "speed": 7, "target": "@Hero/Hand"}],
+            "children": [{"name": "Hand", "components": [{"type": "Holder"}]}]})");
         makeWorld();
     }
 };
@@ -78,6 +81,23 @@ TEST_F(Scenes, ObjectsCanBeTemplateInstances) {
     EXPECT_EQ(object("Coin7").transform.position(), (engine::Vec3{4, 1, 0}));
 }
 
+// An instance changes only the fields it names, and its references are to the scene.
+TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
+    loadInline(R"({"objects": [
+        {"name": "Stick", "components": [{"type": "Holder"}]},
+        {"template": "Hero", "name": "Fast", "overrides": {"Holder": {"speed": 9, "peer": "@Stick"}}},
+        {"template": "Hero", "name": "Plain"}]})");
+    const auto& fast = *object("Fast").getComponent<Holder>();
+    const auto& plain = *object("Plain").getComponent<Holder>();
+    EXPECT_EQ(fast.speed, 9);
+    EXPECT_EQ(plain.speed, 7);
+    EXPECT_EQ(fast.peer.get(), object("Stick").getComponent<Holder>());
+    EXPECT_EQ(plain.peer.get(), nullptr);
+    EXPECT_EQ(fast.target.get(), &object("Fast/Hand")) << "the template's own reference stays";
+    EXPECT_EQ(plain.target.get(), &object("Plain/Hand"));
+    EXPECT_EQ(object("Fast").components().size(), 1u) << "laid over, not added";
+}
+
 TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
     ASSERT_TRUE(world->loadSceneNow("First"));
     struct Case {
@@ -104,6 +124,12 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
          ": objects[0].children[0]: unknown key \"postion\""},
         {R"({"objects": [{"layer": "Water"}]})",
          ": objects[0].layer: unknown layer \"Water\" (see project.json)"},
+        {R"({"objects": [{"template": "Hero", "overrides": {"Holder": {"sped": 1}}}]})",
+         ": objects[0].overrides.Holder: Holder has no field \"sped\""},
+        {R"({"objects": [{"template": "Coin", "overrides": {"Holder": {"speed": 1}}}]})",
+         ": objects[0].overrides.Holder: the template's root has no Holder to override"},
+        {R"({"objects": [{"name": "X", "overrides": {"Holder": {"speed": 1}}}]})",
+         ": objects[0].overrides: only a template instance has overrides"},
     };
     for (const auto& c : cases) {
         engine::Log::clear();
