@@ -90,7 +90,10 @@ void Movement::onFrame() {
         body->setGravityScale(kGravityScale);
     }
 
-    if (c->onWall && !c->onGround && x != 0 && !wallGrab) {
+    // The slide is the fall down a wall: a character still rising beside one (a jump
+    // from the ground next to it, a pad) keeps rising.
+    const bool rising = body->velocity().y > 0;
+    if (c->onWall && !c->onGround && x != 0 && !wallGrab && !rising) {
         wallSlide = true;
         WallSlide();
     }
