@@ -64,7 +64,7 @@ const Checkpoint kCheckpoints[] = {
     {"MovementArena", "movement_arena.txt", "5.3", "Player", 10.6f, 10.09f,
      "hanging on the wall after climbing it"},
     {"MovementArena", "movement_arena.txt", "9", "Player", -3.6f, 0.75f,
-     "back over the gap with a dash, stopped by the ledge"},
+     "back over the gap with a dash from the ground, stopped by the ledge"},
     {"TrapArena", "trap_arena.txt", "1.0", "TrapHero", -3.54f, 1.96f,
      "on the step after a held jump"},
     {"TrapArena", "trap_arena.txt", "4.7", "TrapHero", 11.59f, 0.76f,

@@ -1,6 +1,9 @@
 #pragma once
 // A headless world with the game's types, every class-level value back at its
 // process-start value, and a data directory of its own for the save file.
+#include <filesystem>
+#include <string>
+
 #include "engine/services/services.h"
 #include "game/class_values.h"
 #include "game/game_types.h"
@@ -27,6 +30,17 @@ protected:
         return loadInline(sceneJson);
     }
     std::filesystem::path savePath() const { return dataDir.path() / "player.fun"; }
+
+    // The game's own templates and project (layers and their collision matrix), so that
+    // a test's "#Player" is the character the stages use.
+    void useShippedTemplates() {
+        namespace fs = std::filesystem;
+        const fs::path shipped(GAME_ASSETS_DIR);
+        fs::copy(shipped / "templates", assets.path() / "templates",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy_file(shipped / "project.json", assets.path() / "project.json",
+                      fs::copy_options::overwrite_existing);
+    }
 
     TempDir dataDir;
 };

@@ -9,10 +9,9 @@ namespace {
 class AnimationScriptTest : public testsupport::PlayerFixture {
 protected:
     void loadWithFlipDir(float flipDir) {
-        std::string scene = arena(character(0, kStandY));
-        const std::string key = R"("flipDir": 1)";
-        scene.replace(scene.find(key), key.size(), R"("flipDir": )" + std::to_string(flipDir));
-        loadScene(scene);
+        world.reset();
+        editTemplate("Player", R"("flipDir": 1)", R"("flipDir": )" + std::to_string(flipDir));
+        loadPlayer();
     }
 };
 

@@ -1,9 +1,11 @@
 // The character's controller on real physics: steering, jumps, wall grab and slide,
 // the dash, landing and jump pads.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
-#include "engine/physics/area.h"
-#include "engine/physics/contact.h"
 #include "game/player/TrapMovement.h"
 #include "player_fixture.h"
 
@@ -94,8 +96,8 @@ TEST_F(MovementTest, HoldingJumpReachesHigherThanATap) {
 TEST_F(MovementTest, DashGoesTheLastWayPushedRightBeforeAnyInput) {
     struct Case {
         float stickBefore;
-        float wantX;
-    } cases[] = {{0, 19.6116f}, {-1, -19.6116f}, {1, 19.6116f}};
+        float wantSide;
+    } cases[] = {{0, 1}, {-1, -1}, {1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stickBefore);
         loadPlayer();
@@ -104,8 +106,10 @@ TEST_F(MovementTest, DashGoesTheLastWayPushedRightBeforeAnyInput) {
         input().setJoystick(0, 0);
         frames(1);
         move().DashBtn();
-        EXPECT_NEAR(body().velocity().x, c.wantX, 1e-3);
-        EXPECT_NEAR(body().velocity().y, 3.9223f, 1e-3);
+        // (±1, 0.2) scaled to the dash speed.
+        const float along = move().dashSpeed / std::sqrt(1.04f);
+        EXPECT_NEAR(body().velocity().x, c.wantSide * along, 1e-3);
+        EXPECT_NEAR(body().velocity().y, 0.2f * along, 1e-3);
         EXPECT_TRUE(move().hasDashed);
         EXPECT_TRUE(move().isDashing);
         EXPECT_TRUE(move().wallJumped);
@@ -113,6 +117,31 @@ TEST_F(MovementTest, DashGoesTheLastWayPushedRightBeforeAnyInput) {
         EXPECT_TRUE(effect("DashFx").isPlaying());
         EXPECT_EQ(animScript().anim.get(), nullptr);  // in the first 0.2 s: kept for later
     }
+}
+
+// The dash must be worth pressing: from the same start, with the stick held the same
+// way, a dash covers more ground than running, and never falls behind.
+TEST_F(MovementTest, DashCoversMoreGroundThanRunningInTheSameTime) {
+    std::vector<float> travelled[2];  // [dashed] per frame, from the start
+    for (int dashed = 0; dashed < 2; ++dashed) {
+        world.reset();
+        loadPlayer(-20);
+        input().setJoystick(1, 0);
+        seconds(0.5);  // up to running speed
+        const float x0 = position().x;
+        if (dashed) move().DashBtn();
+        for (int i = 0; i < 90; ++i) {
+            frames(1);
+            travelled[dashed].push_back(position().x - x0);
+        }
+    }
+    const int halfSecond = 29;
+    EXPECT_NEAR(travelled[0][halfSecond], 3.5f, 0.05) << "running at 7";
+    EXPECT_GT(travelled[1][halfSecond] - travelled[0][halfSecond], 0.8f)
+        << "at least a body's width ahead after 0.5 s: ran " << travelled[0][halfSecond]
+        << ", dashed " << travelled[1][halfSecond];
+    for (size_t i = 0; i < travelled[0].size(); ++i)
+        ASSERT_GE(travelled[1][i], travelled[0][i]) << "behind the run at frame " << i + 1;
 }
 
 TEST_F(MovementTest, DashEndsAfterThreeTenthsAndItsDragFadesOverEightTenths) {
@@ -147,7 +176,10 @@ TEST_F(MovementTest, SecondDashWaitsUntilTheDashIsRestored) {
 }
 
 TEST_F(MovementTest, GroundDashIsBackAfterFifteenHundredthsWithoutALanding) {
-    loadPlayer();
+    // Under a low ceiling the dash's rise is stopped: it stays on the ground.
+    loadScene(arena(character(0, kStandY) + R"(,
+        {"name": "Low", "tag": "Ground", "layer": "Ground", "position": [0, 2.02],
+         "components": [{"type": "BoxArea", "size": [20, 1]}]})"));
     seconds(0.5);
     const int landed = landings();
     move().DashBtn();
@@ -246,6 +278,38 @@ TEST_F(MovementTest, OnTheWallGrabClimbsAtHalfSpeedDescendsAtFullAndHangsStillAn
     }
 }
 
+// Standing by a wall (or a step) and pushing into it, a jump goes as high as one in
+// the open; only on the way down does the character slide.
+TEST_F(MovementTest, AJumpPushingIntoAWallRisesAsHighAsInTheOpenThenSlidesDown) {
+    float apex[2] = {};  // [by the wall]
+    for (int byWall = 0; byWall < 2; ++byWall) {
+        SCOPED_TRACE(byWall ? "by the wall" : "in the open");
+        world.reset();
+        loadPlayer(byWall ? kNextToWall : -10);
+        input().setJoystick(1, 0);
+        seconds(0.25);
+        ASSERT_EQ(coll().onRightWall, byWall == 1);
+        press("jumpButton");
+        float lastVy = 1;
+        int frame = 0;
+        for (; frame < 120 && !(lastVy < 0 && coll().onGround); ++frame) {
+            frames(1);
+            apex[byWall] = std::max(apex[byWall], position().y - kStandY);
+            const float vy = body().velocity().y;
+            if (byWall && vy > 0) EXPECT_FALSE(move().wallSlide) << "frame " << frame;
+            if (byWall && lastVy <= 0 && vy <= 0 && !coll().onGround) {
+                EXPECT_TRUE(move().wallSlide) << "frame " << frame;
+                // Movement sets the slide; BetterJumping then adds its frame of fall gravity.
+                EXPECT_NEAR(vy, -3 - 9.81f * 1.5f / 60, 1e-3) << "frame " << frame;
+            }
+            lastVy = vy;
+        }
+        release("jumpButton");
+    }
+    EXPECT_GT(apex[0], 2);
+    EXPECT_NEAR(apex[1], apex[0], 0.02);
+}
+
 TEST_F(MovementTest, SlideEffectShowsOnTheWallSideWhileSlidingOrGrabbingDownward) {
     struct Case {
         const char* what;
@@ -272,40 +336,48 @@ TEST_F(MovementTest, SlideEffectShowsOnTheWallSideWhileSlidingOrGrabbingDownward
     }
 }
 
-// Contact with a pad adds to the vertical velocity, for either character controller.
-struct PadCase {
-    const char* mover;
-    const char* otherTag;
-    Vec2 before, after;
-};
-
-TEST_F(MovementTest, JumpPadAddsToTheVerticalVelocityAndDoesNotSetIt) {
-    const PadCase cases[] = {
-        {"Movement", "jumpper", {1.5f, -4}, {1.5f, 26}},
-        {"Movement", "Ground", {1.5f, -4}, {1.5f, -4}},
-        {"TrapMovement", "jumpper", {-2, 3}, {-2, 23}},
+// A pad met from above or from the side adds its boost to the vertical velocity once,
+// for either character: a character whose areas all heard the pad would go up twice as
+// fast. The solver stops the fall on the pad before the boost is added.
+TEST_F(MovementTest, APadContactAddsItsBoostOnceFromAboveOrTheSide) {
+    struct Case {
+        const char* character;
+        const char* approach;
+        float boost;
+    } cases[] = {
+        {"Player", "above", game::Movement::kJumpPadBoost},
+        {"Player", "side", game::Movement::kJumpPadBoost},
+        {"TrapHero", "above", game::TrapMovement::kJumpPadBoost},
+        {"TrapHero", "side", game::TrapMovement::kJumpPadBoost},
     };
-    for (const PadCase& c : cases) {
-        SCOPED_TRACE(std::string(c.mover) + " touching " + c.otherTag);
-        loadScene(R"({"objects": [
-            {"name": "Mover", "components": [
-                {"type": "Body", "gravityScale": 0}, {"type": "BoxArea"},
-                {"type": ")" +
-                  std::string(c.mover) + R"("}]},
-            {"name": "Pad", "tag": ")" +
-                  c.otherTag + R"(", "position": [5, 0],
-             "components": [{"type": "BoxArea"}]}]})");
-        frames(1);
-        auto& mover = object("Mover");
-        auto& b = *mover.getComponent<engine::Body>();
-        b.setVelocity(c.before);
-        const engine::Contact contact{*mover.getComponent<engine::Area>(),
-                                      *object("Pad").getComponent<engine::Area>(),
-                                      {0, 1},
-                                      {},
-                                      {}};
-        for (const auto& comp : mover.components()) comp->onContactBegin(contact);
-        EXPECT_EQ(b.velocity(), c.after);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.character) + " from " + c.approach);
+        const bool above = std::string(c.approach) == "above";
+        // From above: dropped onto a flat pad. From the side: walking into a tall one.
+        const std::string pad =
+            above ? R"({"name": "Pad", "tag": "jumpper", "layer": "Ground", "position": [0, 0.2],
+                        "components": [{"type": "BoxArea", "size": [2, 0.4]}]})"
+                  : R"({"name": "Pad", "tag": "jumpper", "layer": "Ground", "position": [2, 1.5],
+                        "components": [{"type": "BoxArea", "size": [0.4, 3]}]})";
+        const std::string who = std::string(c.character) == "Player" ? "Movement" : "TrapMovement";
+        world.reset();
+        loadScene(arena(pad + R"(, {"template": ")" + c.character + R"(", "name": "Hero",
+            "position": [0, )" +
+                        (above ? "3" : "0.75") + R"(],
+            "overrides": {")" +
+                        who + R"(": {"joystick": "@Canvas/Joystick"}}})"));
+        press("Jump");  // held: no low-jump gravity on the way up
+        if (!above) input().setJoystick(1, 0);
+        engine::Body& hero = *object("Hero").getComponent<engine::Body>();
+        float fastest = 0;
+        bool launched = false;
+        for (int i = 0; i < 120 && !(launched && hero.velocity().y <= 0); ++i) {
+            frames(1);
+            fastest = std::max(fastest, hero.velocity().y);
+            launched = launched || hero.velocity().y > 1;
+        }
+        ASSERT_TRUE(launched);
+        EXPECT_NEAR(fastest, c.boost, 1.5f) << "one boost of " << c.boost;
     }
 }
 
@@ -337,14 +409,13 @@ TEST_F(MovementTest, CanMoveOffFreezesWalkingGrabAndFacing) {
 
 TEST_F(MovementTest, BadGroundLayerIsRefusedWithWhereItIs) {
     makeGameWorld();
-    const std::string scene = arena(character(0, kStandY));
-    std::string bad = scene;
-    bad.replace(bad.find(R"(["Ground"])"), 10, R"(["Grund"])");
-    EXPECT_FALSE(world->loadSceneText(bad, "assets/scenes/X.json"));
+    EXPECT_FALSE(world->loadSceneText(
+        arena(R"({"template": "Player", "overrides": {"Collision": {"groundLayer": ["Grund"]}}})"),
+        "assets/scenes/X.json"));
     EXPECT_EQ(
         world->lastError(),
-        R"(assets/scenes/X.json: objects[2].components[2].groundLayer: unknown layer "Grund" )"
-        R"((layers: "Default", "Ground", "Player"))");
+        R"(assets/scenes/X.json: objects[3].overrides.Collision.groundLayer: unknown layer )"
+        R"("Grund" (layers: "Default", "Ground", "Player", "Enemy", "Shot", "Pickup", "UI"))");
 }
 
 TEST_F(MovementTest, MissingBodyOrCollisionIsReportedOnceAndNothingRuns) {

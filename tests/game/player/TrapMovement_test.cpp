@@ -12,7 +12,7 @@ namespace {
 class TrapMovementTest : public testsupport::PlayerFixture {
 protected:
     // A ledge whose top is at y = 0 and whose right edge is at x = 0, over a deep pit;
-    // the character (a 1 x 2 box) stands on it or falls from above it.
+    // the trap stages' character ("#TrapHero") stands on it or falls from above it.
     // A world of its own each time, so that runs line up frame by frame.
     void loadTrap(float x, float y) {
         world.reset();
@@ -21,13 +21,11 @@ protected:
              "components": [{"type": "BoxArea", "size": [20, 1]}]},
             {"name": "Floor", "layer": "Ground", "position": [0, -40],
              "components": [{"type": "BoxArea", "size": [80, 1]}]},
-            {"name": "Trap", "layer": "Player", "position": [)" +
+            {"name": "Canvas", "children": [
+                {"name": "Joystick", "components": [{"type": "Joystick"}]}]},
+            {"template": "TrapHero", "name": "Trap", "position": [)" +
                   std::to_string(x) + ", " + std::to_string(y) + R"(],
-             "components": [
-                {"type": "Body", "freezeRotation": true},
-                {"type": "BoxArea", "size": [1, 2], "friction": 0},
-                {"type": "Animator"},
-                {"type": "TrapMovement", "lmWalls": ["Ground"], "anim": "@Trap"}]}]})");
+             "overrides": {"TrapMovement": {"joystick": "@Canvas/Joystick"}}}]})");
     }
     game::TrapMovement& trap() { return *object("Trap").getComponent<game::TrapMovement>(); }
     engine::Body& trapBody() { return *object("Trap").getComponent<engine::Body>(); }
@@ -128,7 +126,7 @@ TEST_F(TrapMovementTest, StickTurnsTheCharacterAndBlendsTheWalk) {
         EXPECT_EQ(trap().facingRight, c.wantRight);
         EXPECT_NEAR(object("Trap").transform.eulerAngles().y, c.wantTurn, 1e-3);
         EXPECT_EQ(object("Trap").getComponent<engine::Animator>()->getBool("IsMove"), c.moving);
-        const float target = trap().x * 10;
+        const float target = trap().x * trap().speed;
         EXPECT_NEAR(trapBody().velocity().x, vx + (target - vx) * (10.0f / 60), 0.01);
     }
 }

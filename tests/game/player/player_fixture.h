@@ -1,7 +1,10 @@
 #pragma once
-// A small arena for the character's components: flat ground with its top at y = 0, a
-// high wall whose left face is at x = 5, and the character standing at the origin with
-// the scene values of the real arenas.
+// A small arena for the character: flat ground with its top at y = 0, a high wall
+// whose left face is at x = 5, an on-screen joystick, and the stages' own character
+// (assets/templates/Player.json) standing at the origin.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,30 +28,15 @@ protected:
     static constexpr float kWallFace = 5;    // the wall's left face
     static constexpr float kNextToWall = kWallFace - 0.41f;
 
-    PlayerFixture() { setProject(R"({"scenes": [], "layers": ["Default", "Ground", "Player"]})"); }
+    PlayerFixture() { useShippedTemplates(); }
 
-    // The character as the arenas have it; `extra` adds keys to its Movement.
+    // The stages' character, "#Player", steered by the arena's joystick; `extra` adds
+    // keys to its Movement.
     static std::string character(float x, float y, const std::string& extra = "") {
-        return R"({"name": "Player", "tag": "Player", "layer": "Player", "position": [)" +
-               std::to_string(x) + ", " + std::to_string(y) + R"(],
-            "components": [
-                {"type": "Body", "bodyType": "dynamic", "gravityScale": 3, "freezeRotation": true},
-                {"type": "CapsuleArea", "size": [0.8, 1.5], "friction": 0},
-                {"type": "Collision", "groundLayer": ["Ground"], "collisionRadius": 0.2,
-                 "bottomOffset": [0, -0.75], "rightOffset": [0.42, 0], "leftOffset": [-0.42, 0]},
-                {"type": "Movement", "speed": 7, "jumpForce": 13, "slideSpeed": 3,
-                 "canMove": true, "jumpParticle": "@Player/JumpFx",
-                 "dashParticle": "@Player/DashFx", "slideParticle": "@Player/SlideSide/SlideFx")" +
-               extra + R"(},
-                {"type": "BetterJumping"}],
-            "children": [
-                {"name": "Visual", "components": [{"type": "AnimationScript", "flipDir": 1}],
-                 "children": [{"name": "Base", "components": [
-                     {"type": "Animator"}, {"type": "SpriteRenderer", "size": [0.8, 1.5]}]}]},
-                {"name": "JumpFx", "components": [{"type": "ParticleEffect"}]},
-                {"name": "DashFx", "components": [{"type": "ParticleEffect", "loop": true}]},
-                {"name": "SlideSide", "children": [{"name": "SlideFx", "position": [0.45, 0],
-                    "components": [{"type": "ParticleEffect", "loop": true}]}]}]})";
+        return R"({"template": "Player", "position": [)" + std::to_string(x) + ", " +
+               std::to_string(y) + R"(],
+            "overrides": {"Movement": {"joystick": "@Canvas/Joystick")" +
+               extra + "}}}";
     }
 
     static std::string arena(const std::string& objects) {
@@ -57,8 +45,21 @@ protected:
              "components": [{"type": "BoxArea", "size": [60, 1]}]},
             {"name": "Wall", "tag": "Ground", "layer": "Ground", "position": [5.5, 10],
              "components": [{"type": "BoxArea", "size": [1, 20]}]},
+            {"name": "Canvas", "children": [
+                {"name": "Joystick", "components": [{"type": "Joystick"}]}]},
             )" +
                objects + "]}";
+    }
+
+    // This test's copy of a shipped template with one value rewritten: `from` must occur
+    // once in the shipped file.
+    void editTemplate(const std::string& name, const std::string& from, const std::string& to) {
+        std::ifstream in(std::filesystem::path(GAME_ASSETS_DIR) / "templates" / (name + ".json"));
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        ASSERT_EQ(text.find(from, at + 1), std::string::npos) << from;
+        writeTemplate(name, text.replace(at, from.size(), to));
     }
 
     // Loads the arena with the character at (x, y).
