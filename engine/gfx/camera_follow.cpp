@@ -49,6 +49,7 @@ bool CameraFollow::goal(Vec2& out) {
     }
     Vec3 p = t->transform.position();
     out = {p.x + offset.x + lookAhead * static_cast<float>(facing_), p.y + offset.y};
+    out.x = std::max(std::min(out.x, maxX), minX);
     out.y = std::max(out.y, minY);
     return true;
 }

@@ -27,6 +27,10 @@ public:
     float lookAhead = 3;
     Vec2 offset{0, 2.5f};                               // added to the target's position
     float minY = std::numeric_limits<float>::lowest();  // the camera goes no lower
+    // The camera's x stays within [minX, maxX] (minX wins if they cross): equal values
+    // hold an arena that fits the view still sideways while the camera follows upward.
+    float minX = std::numeric_limits<float>::lowest();
+    float maxX = std::numeric_limits<float>::max();
 
     // +1 or -1: the side the look-ahead is on.
     int facing() const { return facing_; }

@@ -46,7 +46,9 @@ void registerGfxTypes(TypeRegistry& r) {
         .field("lag", &CameraFollow::lag)
         .field("lookAhead", &CameraFollow::lookAhead)
         .field("offset", &CameraFollow::offset)
-        .field("minY", &CameraFollow::minY);
+        .field("minY", &CameraFollow::minY)
+        .field("minX", &CameraFollow::minX)
+        .field("maxX", &CameraFollow::maxX);
 }
 
 }  // namespace engine

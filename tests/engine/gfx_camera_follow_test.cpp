@@ -43,6 +43,23 @@ TEST_F(CameraFollowTest, StartsFramedThenClosesMostOfTheGapInLagSecondsAndStopsA
     EXPECT_TRUE(errors().empty());
 }
 
+TEST_F(CameraFollowTest, StaysSidewaysWithinMinXAndMaxX) {
+    std::string scene = kStill;
+    scene.replace(scene.find(R"("minY": 0)"), 9, R"("minY": 0, "minX": -5, "maxX": 5)");
+    loadInline(scene);
+    frames(1);
+    EXPECT_NEAR(cam().x, 5, 1e-4) << "started framed, but no further right than maxX";
+    struct Case {
+        float heroX, wantX;
+    } cases[] = {{-20, -5}, {0, 2}, {20, 5}};
+    for (const Case& c : cases) {
+        moveHero({c.heroX, 1, 0});
+        seconds(5);
+        EXPECT_NEAR(cam().x, c.wantX, 1e-3) << "hero at " << c.heroX;
+        EXPECT_NEAR(cam().y, 3.5, 1e-3) << "still following upward";
+    }
+}
+
 TEST_F(CameraFollowTest, EndsInTheSamePlaceWhateverTheFrameRate) {
     const float want = 22 - 10 * std::exp(-2.9957323f * 0.5f);
     for (float fps : {30.0f, 60.0f, 120.0f}) {
