@@ -96,8 +96,8 @@ TEST_P(ClosedScenes, NoCharacterCanLeaveThePlayableSpace) {
         // A little smaller than the body, so that standing on the floor counts as free.
         const Vec2 size = body->size() - Vec2{0.1f, 0.1f};
         auto out = wayOut(body->center(), size, *terrain, ground);
-        EXPECT_FALSE(out) << o->path() << " gets out of the stage at (" << out->x << ", "
-                          << out->y << ")";
+        EXPECT_FALSE(out) << o->path() << " gets out of the stage at (" << out->x << ", " << out->y
+                          << ")";
     }
     if (characters == 0) GTEST_SKIP() << "no character in " << GetParam();
 }
