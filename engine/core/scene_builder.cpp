@@ -233,7 +233,8 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         for (auto& [type, fields] : ov.items()) {
             std::string owhere = at("overrides") + "." + type;
             ctx.where = owhere;
-            if (!fields.is_object()) ctx.fail("expected an object of fields");
+            if (!fields.is_object() || fields.contains("type"))
+                ctx.fail("expected an object of " + type + "'s fields");
             Component* target = nullptr;
             int found = 0;
             for (const auto& c : o->components())

@@ -128,6 +128,8 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
          ": objects[0].overrides.Holder: Holder has no field \"sped\""},
         {R"({"objects": [{"template": "Coin", "overrides": {"Holder": {"speed": 1}}}]})",
          ": objects[0].overrides.Holder: the template's root has no Holder to override"},
+        {R"({"objects": [{"template": "Hero", "overrides": {"Holder": {"type": "Holder"}}}]})",
+         ": objects[0].overrides.Holder: expected an object of Holder's fields"},
         {R"({"objects": [{"name": "X", "overrides": {"Holder": {"speed": 1}}}]})",
          ": objects[0].overrides: only a template instance has overrides"},
     };
