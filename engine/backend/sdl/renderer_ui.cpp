@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/sdl/on_screen_controls.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/on_screen_controls.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
@@ -130,6 +130,12 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
                 fillCircle(centre, radius + 3 * s, Color{0.1f, 0.1f, 0.15f, c.a * 0.6f});
                 fillCircle(centre, radius, c);
             } else {
+                if (&b == focused_) {
+                    // The focus: a bright ring around the button.
+                    float ring = 6 * s;
+                    SDL_FRect outer{r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring};
+                    fillRoundRect(outer, 16 * s + ring, Color{1, 0.85f, 0.2f, c.a});
+                }
                 SDL_FRect shadow{r.x, r.y + 4 * s, r.w, r.h};
                 fillRoundRect(shadow, 16 * s, Color{0, 0, 0, c.a * 0.35f});
                 fillRoundRect(r, 16 * s, c);
