@@ -329,7 +329,7 @@ void ControlRouter::fingerUp(int finger, Vec2 p) {
         }
     }
     if (finger != kMouse && std::none_of(fingers_.begin(), fingers_.begin() + kFingers,
-                     [](const Finger& o) { return o.down; }))
+                                         [](const Finger& o) { return o.down; }))
         world_.input().clearPointer();
 }
 

@@ -11,7 +11,9 @@ namespace {
 bool pressable(const Button& b) { return b.isActiveAndEnabled() && b.interactable; }
 }  // namespace
 
-bool Panel::holds(const Widget& widget) const { return isWithin(widget.gameObject(), gameObject()); }
+bool Panel::holds(const Widget& widget) const {
+    return isWithin(widget.gameObject(), gameObject());
+}
 
 Button* Panel::focusedButton() const {
     if (Button* b = focus_.get(); b && pressable(*b) && holds(*b)) return b;

@@ -19,6 +19,7 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+constexpr double kPressFlash = 0.15;  // seconds a pressed button shows lighter
 
 uint64_t keyOf(const Component& c) {
     Handle h = c.handle();
@@ -124,6 +125,9 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
             bool control = isControlName(b.gameObject().name);
             if (control && controls.hidden) return;
             Color c = b.interactable ? b.color : faded(b.color, 0.45f);
+            // A press shows for a moment: a tap on a button is over before it is seen.
+            if (b.world().time().unscaledTime - b.lastPressTime() < kPressFlash)
+                c = lighter(c, 0.35f);
             if (control) {
                 float radius = std::min(r.w, r.h) / 2;
                 Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
