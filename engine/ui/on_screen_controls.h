@@ -30,6 +30,12 @@ inline bool isControlName(std::string_view name) {
            sameControlName(name, kFireControl);
 }
 
+class GameObject;
+
+// Whether the object is an on-screen control (a joystick, a touch button or a
+// control Button) or drawn on one (its label), for hiding them all together.
+bool isPartOfControl(const GameObject& object);
+
 // The name with its first letter raised ("DashButton"), the other spelling of a control.
 inline std::string capitalised(std::string_view name) {
     std::string s(name);

@@ -15,6 +15,8 @@ bool Panel::holds(const Widget& widget) const {
     return isWithin(widget.gameObject(), gameObject());
 }
 
+void Panel::focus(Button& button) { focus_ = &button; }
+
 Button* Panel::focusedButton() const {
     if (Button* b = focus_.get(); b && pressable(*b) && holds(*b)) return b;
     for (Component* c : world().components())

@@ -25,7 +25,7 @@ public:
     // still shown, interactable and on this panel, else the panel's first such Button
     // in creation order; nullptr when there is none.
     Button* focusedButton() const;
-    void focus(Button& button) { focus_ = &button; }
+    void focus(Button& button);
     // Whether the widget is on the panel's object or below it.
     bool holds(const Widget& widget) const;
 

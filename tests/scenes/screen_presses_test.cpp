@@ -80,12 +80,11 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
         if (button)
             EXPECT_GT(button->lastPressTime(), before);
         else
-            EXPECT_TRUE(
-                world->input().pressed(dynamic_cast<engine::TouchButton*>(w)->buttonName));
+            EXPECT_TRUE(world->input().pressed(dynamic_cast<engine::TouchButton*>(w)->buttonName));
         frames(1);
     }
-    EXPECT_TRUE(errors().empty() || errors() == std::vector<std::string>{
-                                                   "not found save" + savePath().string()})
+    EXPECT_TRUE(errors().empty() ||
+                errors() == std::vector<std::string>{"not found save" + savePath().string()})
         << errors().front();
 }
 
@@ -138,9 +137,7 @@ TEST_F(GameOverPanel, TakesTheControlsFromTheFingersWhileTheWorldRunsOn) {
 
 TEST_F(GameOverPanel, ContinueAnswersATapOnItsLabelAndTheKeyboard) {
     const std::string cases[] = {
-        "tap the label",
-        "0 key Return down",
-        "0 key Space down",
+        "tap the label", "0 key Return down", "0 key Space down",
         "0 key Down down\n0 key Left down\n0 key Return down",  // one button: focus stays
     };
     for (const std::string& lines : cases) {
@@ -152,9 +149,8 @@ TEST_F(GameOverPanel, ContinueAnswersATapOnItsLabelAndTheKeyboard) {
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->focusedButton(),
                   object("Canvas/GameOver/Continue").getComponent<engine::Button>());
-        press(lines != "tap the label"
-                  ? lines
-                  : "0 tap " + at(middleOf("Canvas/GameOver/Continue/Label")));
+        press(lines != "tap the label" ? lines
+                                       : "0 tap " + at(middleOf("Canvas/GameOver/Continue/Label")));
         EXPECT_FALSE(gameOverShown());
     }
 }

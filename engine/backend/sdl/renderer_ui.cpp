@@ -39,6 +39,7 @@ void Renderer::drawUi(const ControlsView& controls) {
 
 void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
     const auto& w = static_cast<const Widget&>(*item.component);
+    if (controls.hidden && isPartOfControl(w.gameObject())) return;
     Rect canvasRect = w.canvasRect();
     SDL_FRect r = toPixels(canvasRect);
     float s = canvas_.scale;
@@ -123,7 +124,6 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
         case Button_: {
             auto& b = static_cast<const Button&>(w);
             bool control = isControlName(b.gameObject().name);
-            if (control && controls.hidden) return;
             Color c = b.interactable ? b.color : faded(b.color, 0.45f);
             // A press shows for a moment: a tap on a button is over before it is seen.
             if (b.world().time().unscaledTime - b.lastPressTime() < kPressFlash)
@@ -147,7 +147,6 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
             return;
         }
         case TouchButton_: {
-            if (controls.hidden) return;
             auto& tb = static_cast<const TouchButton&>(w);
             bool held = tb.world().input().held(tb.buttonName);
             Color c = held ? lighter(faded(tb.color, 1.4f), 0.3f) : tb.color;
@@ -158,7 +157,6 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
             return;
         }
         case Joystick_: {
-            if (controls.hidden) return;
             auto& j = static_cast<const Joystick&>(w);
             float radius = std::min(r.w, r.h) / 2;
             Vec2 centre = controls.stickActive ? toPixels(controls.stickCentre)
