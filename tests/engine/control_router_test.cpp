@@ -1,12 +1,13 @@
 // Where presses at canvas points go, and full-screen panels taking the controls,
 // driven as a finger or a key does through the control router.
+#include "engine/ui/control_router.h"
+
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/control_router.h"
 #include "engine/ui/panel.h"
 #include "support/world_fixture.h"
 
@@ -91,12 +92,12 @@ TEST_F(Routing, APressOnALabelOrIconReachesTheButtonItIsDrawnOn) {
         Vec2 at;
         const char* said;
     } cases[] = {
-        {{1000, 250}, "fire;"},  // on the label, drawn above the button
-        {{1000, 300}, "fire;"},  // on the button beside the label
+        {{1000, 250}, "fire;"},            // on the label, drawn above the button
+        {{1000, 300}, "fire;"},            // on the button beside the label
         {{1000 + 70 + 20, 250}, "fire;"},  // a thumb's width outside
-        {{200, 600}, "shop;"},   // on the icon on the glow on the button
-        {{640, 100}, ""},        // a free label over a button blocks it
-        {{500, 400}, ""},        // nothing there
+        {{200, 600}, "shop;"},             // on the icon on the glow on the button
+        {{640, 100}, ""},                  // a free label over a button blocks it
+        {{500, 400}, ""},                  // nothing there
     };
     for (const auto& c : cases) {
         tap(c.at);
@@ -140,7 +141,8 @@ TEST_F(Routing, AFullScreenPanelTakesTouchesAndKeysAndItsFocusMoves) {
     for (const auto& c : cases) {
         world->find("Canvas")->child("Menu")->setActive(false);
         showMenu();
-        engine::fullScreenPanel(*world)->focus(*object("Canvas/Menu/Play").getComponent<engine::Button>());
+        engine::fullScreenPanel(*world)->focus(
+            *object("Canvas/Menu/Play").getComponent<engine::Button>());
         std::string keys = c.keys;
         for (size_t at = 0; at < keys.size();) {
             size_t end = keys.find(' ', at);

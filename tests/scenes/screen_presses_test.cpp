@@ -1,13 +1,11 @@
 // Presses on the screen of the shipped scenes, through the same routing a finger
 // takes: every shown button answers a tap on its middle (where its label is drawn),
 // and the game-over panel takes the controls while it is shown.
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
@@ -18,15 +16,10 @@
 #include "engine/ui/control_router.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/touch_button.h"
+#include "support/build_list.h"
 #include "support/game_fixture.h"
 
 namespace {
-
-std::vector<std::string> buildList() {
-    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/project.json");
-    auto j = nlohmann::json::parse(in, nullptr, true, true);
-    return j.at("scenes").get<std::vector<std::string>>();
-}
 
 class ShippedScene : public testsupport::GameFixture {
 protected:
@@ -155,7 +148,7 @@ TEST_F(GameOverPanel, ContinueAnswersATapOnItsLabelAndTheKeyboard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, EverySceneTap, ::testing::ValuesIn(buildList()),
+INSTANTIATE_TEST_SUITE_P(BuildList, EverySceneTap, ::testing::ValuesIn(testsupport::buildList()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
