@@ -19,16 +19,22 @@ namespace engine {
 
 namespace {
 
-bool interactive(const Widget& w) {
-    if (!w.isActiveAndEnabled() || !w.onCanvas()) return false;
-    if (auto* b = dynamic_cast<const Button*>(&w)) return b->interactable;
-    return dynamic_cast<const Joystick*>(&w) || dynamic_cast<const TouchButton*>(&w);
+bool isControl(const Widget& w) {
+    return dynamic_cast<const Button*>(&w) || dynamic_cast<const Joystick*>(&w) ||
+           dynamic_cast<const TouchButton*>(&w);
 }
 
-// The first control on the object, or nullptr.
+bool interactive(const Widget& w) {
+    if (!w.isActiveAndEnabled() || !w.onCanvas() || !isControl(w)) return false;
+    auto* b = dynamic_cast<const Button*>(&w);
+    return !b || b->interactable;
+}
+
+// The first shown control on the object, interactable or not, or nullptr.
 Widget* controlOn(const GameObject& o) {
     for (const auto& c : o.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && interactive(*w)) return w;
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->isActiveAndEnabled() && isControl(*w))
+            return w;
     return nullptr;
 }
 
@@ -230,9 +236,10 @@ Widget* ControlRouter::pick(Vec2 p, const Panel* panel) const {
     const GameObject* within = panel ? &panel->gameObject() : nullptr;
     Widget* top = widgetAt(world_, p, within);
     if (top && interactive(*top)) return top;
-    // A label or icon passes the press to the nearest control it is drawn on.
+    // A label or icon passes the press to the nearest control it is drawn on (none
+    // when that one is not interactable).
     for (const GameObject* o = top ? &top->gameObject() : nullptr; o; o = o->parent()) {
-        if (Widget* c = controlOn(*o)) return c;
+        if (Widget* c = controlOn(*o)) return interactive(*c) ? c : nullptr;
         if (o == within) break;
     }
     // Nothing clickable under the finger: the nearest control whose reach it is in.
