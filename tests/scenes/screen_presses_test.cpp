@@ -1,6 +1,7 @@
 // Presses on the screen of the shipped scenes, through the same routing a finger
 // takes: every shown button answers a tap on its middle (where its label is drawn),
 // and the game-over panel takes the controls while it is shown.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,35 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
     EXPECT_TRUE(errors().empty() ||
                 errors() == std::vector<std::string>{"not found save" + savePath().string()})
         << errors().front();
+}
+
+// A press of the touch JUMP held for a number of frames, and how high it took the
+// character.
+class TouchJump : public ShippedScene {
+public:
+    double jumpHeight(int heldFrames) {
+        load("MovementArena");
+        frames(30);  // settled on the ground
+        const engine::Vec2 jump =
+            middle(*object("Canvas/JumpButton").getComponent<engine::Widget>());
+        const double ground = object("Player").transform.position().y;
+        double top = ground;
+        press("0 touch 0 down " + at(jump));
+        for (int i = 0; i < 90; ++i) {
+            if (i == heldFrames)
+                press("0 touch 0 up " + at(jump));
+            else
+                frames(1);
+            top = std::max(top, static_cast<double>(object("Player").transform.position().y));
+        }
+        return top - ground;
+    }
+};
+
+TEST_F(TouchJump, HeldDownItJumpsHigherThanATap) {
+    const double tap = jumpHeight(1), held = jumpHeight(40);
+    EXPECT_GT(tap, 0.5);
+    EXPECT_GT(held, tap + 0.3) << "tap " << tap << ", held " << held;
 }
 
 // The character's death, as the health bar takes it: the game-over panel shows at the
