@@ -85,7 +85,7 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
 // A press of the touch JUMP held for a number of frames, and how high it took the
 // character.
 class TouchJump : public ShippedScene {
-public:
+protected:
     double jumpHeight(int heldFrames) {
         load("MovementArena");
         frames(30);  // settled on the ground
