@@ -141,6 +141,23 @@ Vec2 ControlRouter::stickCentre() const {
 Panel* ControlRouter::panel() const { return fullScreenPanel(world_); }
 
 void ControlRouter::update() {
+    // Idle, with no panel up, a panel coming has nothing to take: the next press
+    // looks for it.
+    if (!panelShown_ && !holdsAnything()) return;
+    refreshPanel();
+}
+
+bool ControlRouter::holdsAnything() const {
+    if (deviceStick_.x != 0 || deviceStick_.y != 0) return true;
+    for (const Finger& f : fingers_)
+        if (f.down) return true;
+    for (const auto* table : {&buttons_, &keys_})
+        for (const Hold& h : *table)
+            if (h.sources) return true;
+    return false;
+}
+
+void ControlRouter::refreshPanel() {
     bool shown = panel() != nullptr;
     if (shown == panelShown_) return;
     if (shown) {
@@ -154,7 +171,7 @@ void ControlRouter::update() {
 }
 
 bool ControlRouter::panelKey(std::string_view key) {
-    update();
+    refreshPanel();
     if (!panelShown_) return false;
     if (key == "Left" || key == "A") {
         navigate({-1, 0});
@@ -267,7 +284,7 @@ Widget* ControlRouter::pick(Vec2 p, const Panel* panel) const {
 
 void ControlRouter::fingerDown(int finger, Vec2 p) {
     if (!validFinger(finger) || !onCanvas(p)) return;  // the letterbox bars
-    update();
+    refreshPanel();
     Finger& f = fingers_[static_cast<size_t>(finger)];
     if (f.down) return;  // a repeated down without an up
     f = {};
@@ -316,7 +333,7 @@ void ControlRouter::fingerMove(int finger, Vec2 p) {
 void ControlRouter::fingerUp(int finger, Vec2 p) {
     if (!validFinger(finger)) return;
     if (finger == kMouse) world_.input().setPointer(p);
-    update();
+    refreshPanel();
     Finger& f = fingers_[static_cast<size_t>(finger)];
     if (f.down) {
         Finger done = f;

@@ -52,8 +52,11 @@ public:
     ControlRouter& operator=(const ControlRouter&) = delete;
 
     // Call once a frame before feeding events: notices a full-screen panel that came
-    // or went since (the game shows them, not an event).
+    // or went since (the game shows them, not an event), and lets go of what was held
+    // as one comes. Cheap while nothing is held and no panel is up.
     void update();
+    // The same at once, whatever is held (before acting on a press).
+    void refreshPanel();
 
     // ---- fingers (index 0..kFingers-1, or kMouse), at canvas points
     void fingerDown(int finger, Vec2 canvas);
@@ -110,6 +113,7 @@ private:
     // The control a finger landing at this point takes, or nullptr.
     Widget* pick(Vec2 canvas, const Panel* panel) const;
     void endFingers();
+    bool holdsAnything() const;
     void updateStick();
     void followPointer(int finger, Vec2 canvas);
 

@@ -132,7 +132,7 @@ void EventTranslator::gamepadButton(uint8_t button, bool down) {
         requests_.pause = true;
         return;
     }
-    router_.update();
+    router_.refreshPanel();
     if (down && router_.panel()) {
         switch (button) {
             case SDL_CONTROLLER_BUTTON_A:
@@ -214,7 +214,7 @@ void EventTranslator::gamepadAxis(uint8_t axis, int16_t value) {
         triggerR_ > kTriggerDown)
         gamepadInUse_ = true;
     if (suspended_) return;
-    router_.update();
+    router_.refreshPanel();
     if (router_.panel()) {
         // One step of the focus per push of the stick.
         bool pushed = std::max(std::abs(padX_), std::abs(padY_)) > kStickNavigates;
