@@ -5,8 +5,9 @@
 // shown: the on-screen controls hide and take no touches, nothing held by them stays
 // held, and touches reach only the widgets on the panel's object and below it. The
 // keyboard and gamepad move a focus between the panel's Buttons and press the
-// focused one; back (Escape, the gamepad's B) presses `backButton`. The world itself
-// keeps running; only the controls go to the panel.
+// focused one; back (Escape, the gamepad's B) presses `backButton` (a pause menu's
+// is its continue button). The world itself keeps running; only the controls go to
+// the panel.
 #include "engine/core/handle.h"
 #include "engine/ui/widget.h"
 
