@@ -109,8 +109,9 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     double drawnAt = 0;  // when the frame's drawing was done, before presenting it
     world.setFrameStartHook([&](engine::World& w) {
         translator.setSuspended(pause.ownPause() || advert.showing());
+        translator.router().update();
         for (SDL_Event e; SDL_PollEvent(&e);) translator.handle(e);
-        if (script) script->apply(w);
+        if (script) script->apply(w, translator.router());
         auto asked = translator.takeRequests();
         if (asked.quit) quit = true;
         if (asked.fullscreen) window.toggleFullscreen();

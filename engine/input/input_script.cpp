@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control_router.h"
 #include "engine/ui/named_operation.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ constexpr ActionForm kActions[] = {
     {"click", Action::Click, 1, 1, "click PATH"},
     {"call", Action::Call, 3, 4, "call PATH COMPONENT OPERATION [ARGUMENT]"},
     {"pointer", Action::Pointer, 1, 2, "pointer X Y, or pointer none"},
+    {"tap", Action::Tap, 2, 2, "tap X Y"},
+    {"touch", Action::Touch, 4, 4, "touch FINGER down|move|up X Y"},
 };
 
 // One line being read; fail() throws with the file and line in front.
@@ -95,7 +98,7 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
         if (f.word == t[1]) form = &f;
     if (!form)
         r.fail("unknown action \"" + t[1] +
-               "\" (known: stick, down, up, key, click, call, pointer)");
+               "\" (known: stick, down, up, key, click, call, pointer, tap, touch)");
     size_t args = t.size() - 2;
     if (args < form->minArgs || args > form->maxArgs)
         r.fail(std::string(form->word) + " takes " + std::string(form->usage) + ", got " +
@@ -133,6 +136,28 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
                 e.down = true;
             }
             break;
+        case Action::Tap:
+            e.x = static_cast<float>(r.number(t[2], "a canvas x in pixels"));
+            e.y = static_cast<float>(r.number(t[3], "a canvas y in pixels"));
+            break;
+        case Action::Touch: {
+            double finger = r.number(t[2], "a finger number");
+            if (finger != std::floor(finger) || finger < 0 || finger >= ControlRouter::kFingers)
+                r.fail("\"" + t[2] + "\" is not a finger number from 0 to " +
+                       std::to_string(ControlRouter::kFingers - 1));
+            e.finger = static_cast<int>(finger);
+            if (t[3] == "down")
+                e.phase = ScriptEvent::Phase::Down;
+            else if (t[3] == "move")
+                e.phase = ScriptEvent::Phase::Move;
+            else if (t[3] == "up")
+                e.phase = ScriptEvent::Phase::Up;
+            else
+                r.fail("touch takes down, move or up after the finger, got \"" + t[3] + "\"");
+            e.x = static_cast<float>(r.number(t[4], "a canvas x in pixels"));
+            e.y = static_cast<float>(r.number(t[5], "a canvas y in pixels"));
+            break;
+        }
     }
     if ((e.action == Action::Down || e.action == Action::Up || e.action == Action::Key ||
          e.action == Action::Click || e.action == Action::Call) &&
@@ -181,14 +206,29 @@ InputScript InputScript::load(const std::filesystem::path& file) {
     return parse(text.str(), file.string());
 }
 
+InputScript::InputScript() = default;
+InputScript::~InputScript() = default;
+InputScript::InputScript(InputScript&&) noexcept = default;
+InputScript& InputScript::operator=(InputScript&&) noexcept = default;
+
 void InputScript::apply(World& world) {
+    if (!ownRouter_ || ownRouterWorld_ != &world) {
+        ownRouter_ = std::make_unique<ControlRouter>(world);
+        ownRouterWorld_ = &world;
+    }
+    apply(world, *ownRouter_);
+}
+
+void InputScript::apply(World& world, ControlRouter& router) {
+    router.update();
     // A hair of slack: frame times summed in floating point land just short of a
     // whole number of seconds.
     const double now = world.time().unscaledTime + 1e-6;
-    while (next_ < events_.size() && events_[next_].time <= now) run(events_[next_++], world);
+    while (next_ < events_.size() && events_[next_].time <= now)
+        run(events_[next_++], world, router);
 }
 
-void InputScript::run(const ScriptEvent& e, World& world) const {
+void InputScript::run(const ScriptEvent& e, World& world, ControlRouter& router) const {
     Input& input = world.input();
     auto error = [&](const std::string& what) {
         Log::error(file_ + ":" + std::to_string(e.line) + ": " + what);
@@ -204,7 +244,22 @@ void InputScript::run(const ScriptEvent& e, World& world) const {
             input.setButton(e.name, false);
             return;
         case Action::Key:
-            input.setKey(e.name, e.down);
+            if (!(e.down && router.panelKey(e.name))) input.setKey(e.name, e.down);
+            return;
+        case Action::Tap: {
+            int finger = router.freeFinger();
+            if (finger < 0) return error("tap: every finger is down");
+            router.fingerDown(finger, {e.x, e.y});
+            router.fingerUp(finger, {e.x, e.y});
+            return;
+        }
+        case Action::Touch:
+            if (e.phase == ScriptEvent::Phase::Down)
+                router.fingerDown(e.finger, {e.x, e.y});
+            else if (e.phase == ScriptEvent::Phase::Move)
+                router.fingerMove(e.finger, {e.x, e.y});
+            else
+                router.fingerUp(e.finger, {e.x, e.y});
             return;
         case Action::Pointer:
             if (e.down) {

@@ -10,12 +10,24 @@
 //   2     click Canvas/Pause        # press the Buttons on that object
 //   2.5   call Canvas UiScripts loadsecne Snack1   # run an operation as a button would
 //   3     pointer 640 360           # the pointer at a canvas point ("pointer none": gone)
+//   4     tap 1236 684              # a finger lands and lifts at a canvas point
+//   5     touch 0 down 190 170      # finger 0 (of 0..9) lands, moves, lifts
+//   5.2   touch 0 move 290 170
+//   6     touch 0 up 290 170
+//
+// tap and touch press the screen as a player's finger does: the control router
+// (engine/ui/control_router.h) decides what they reach, the same one the window's
+// touches go through. While a full-screen panel is shown, key goes to it (arrows
+// move its focus, Return presses, no key reaches the game); otherwise key, like stick,
+// down and up, sets the input state directly. click presses a button's operations
+// whatever is drawn over it.
 //
 // TIME is seconds since the run started, unscaled (the pause menu does not stop a
 // script); times never go backwards. Words with spaces go in double quotes
 // ("Canvas/Play Button"). Every event whose time has come applies at the start of a
 // frame, in file order; events at time 0 apply on the first frame.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +37,7 @@
 namespace engine {
 
 class World;
+class ControlRouter;
 
 // A refused script line: "FILE:LINE: what is wrong".
 struct InputScriptError : ContentError {
@@ -32,13 +45,16 @@ struct InputScriptError : ContentError {
 };
 
 struct ScriptEvent {
-    enum class Action { Stick, Down, Up, Key, Click, Call, Pointer };
+    enum class Action { Stick, Down, Up, Key, Click, Call, Pointer, Tap, Touch };
+    enum class Phase { Down, Move, Up };  // of a touch
     double time = 0;
     int line = 0;
     Action action = Action::Stick;
-    float x = 0, y = 0;  // stick: horizontal, vertical; pointer: canvas point
+    float x = 0, y = 0;  // stick: horizontal, vertical; pointer, tap, touch: canvas point
     bool down = false;   // key: down or up; pointer: false for "none"
-    std::string name;    // button or key name; the object path of click and call
+    int finger = 0;      // touch
+    Phase phase = Phase::Down;
+    std::string name;  // button or key name; the object path of click and call
     std::string component, operation, argument;  // call
 };
 
@@ -48,22 +64,31 @@ public:
     static InputScript parse(std::string_view text, std::string file);
     static InputScript load(const std::filesystem::path& file);
 
+    InputScript();
+    ~InputScript();
+    InputScript(InputScript&&) noexcept;
+    InputScript& operator=(InputScript&&) noexcept;
+
     // Applies every event that is due by world.time().unscaledTime and was not applied
-    // yet. A click or call that cannot run (no such shown object, no Button, unknown
-    // component or operation) logs one error line naming the script line; the script
-    // goes on.
+    // yet, once a frame. A click or call that cannot run (no such shown object, no
+    // Button, unknown component or operation) logs one error line naming the script
+    // line; the script goes on. Taps and touches go through `router` (the window's);
+    // without one, through a router of the script's own for that world.
     void apply(World& world);
+    void apply(World& world, ControlRouter& router);
     bool finished() const { return next_ == events_.size(); }
 
     const std::string& file() const { return file_; }
     const std::vector<ScriptEvent>& events() const { return events_; }
 
 private:
-    void run(const ScriptEvent& e, World& world) const;
+    void run(const ScriptEvent& e, World& world, ControlRouter& router) const;
 
     std::string file_;
     std::vector<ScriptEvent> events_;
     size_t next_ = 0;
+    std::unique_ptr<ControlRouter> ownRouter_;
+    const World* ownRouterWorld_ = nullptr;
 };
 
 }  // namespace engine

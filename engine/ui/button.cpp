@@ -3,12 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/ui/named_operation.h"
 
 namespace engine {
 
 std::string Button::tryPress() {
     if (!interactable || !isActiveAndEnabled()) return {};
+    lastPressTime_ = world().time().unscaledTime;
     if (AudioSource* click = gameObject().getComponent<AudioSource>()) click->play();
     GameObject* t = target.get();
     if (!t) return "its target object is not set or is gone";

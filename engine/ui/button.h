@@ -4,6 +4,7 @@
 // click (a click sound, then a scene change), give the object several Buttons:
 // clickObject() presses each of them in order. An AudioSource on the button's object
 // is its click: it plays on every press that is taken.
+#include <limits>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -28,6 +29,13 @@ public:
     void press();
     // The same without the log line: "" when it ran or was ignored, else what is wrong.
     std::string tryPress();
+
+    // When the last press was taken, in unscaled seconds since the start (the drawing
+    // flashes a button just pressed); -infinity before the first.
+    double lastPressTime() const { return lastPressTime_; }
+
+private:
+    double lastPressTime_ = -std::numeric_limits<double>::infinity();
 };
 
 // Presses every Button of the object, in order. False if it has none.

@@ -19,4 +19,9 @@ struct CanvasMapping {
 
 CanvasMapping canvasMapping(Vec2 screenSize);
 
+// Whether a canvas point is on the canvas (not in the letterbox bars).
+inline bool onCanvas(Vec2 p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= kCanvasSize.x && p.y <= kCanvasSize.y;
+}
+
 }  // namespace engine

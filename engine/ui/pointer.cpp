@@ -25,12 +25,19 @@ bool pointerOverObject(const GameObject& object, Vec2 canvasPoint) {
     return false;
 }
 
-Widget* widgetAt(const World& world, Vec2 canvasPoint) {
+Widget* widgetAt(const World& world, Vec2 canvasPoint, const GameObject* within) {
     Widget* top = nullptr;
     for (Component* c : world.components())
         if (auto* w = dynamic_cast<Widget*>(c); w && covers(*w, canvasPoint))
-            if (!top || w->sortingOrder >= top->sortingOrder) top = w;
+            if (!within || isWithin(w->gameObject(), *within))
+                if (!top || w->sortingOrder >= top->sortingOrder) top = w;
     return top;
+}
+
+bool isWithin(const GameObject& object, const GameObject& root) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
 }
 
 }  // namespace engine

@@ -39,7 +39,10 @@ void registerUiTypes(TypeRegistry& r) {
         .field("wholeNumbers", &Slider::wholeNumbers_)
         .field("color", &Slider::color)
         .field("backgroundColor", &Slider::backgroundColor);
-    widget<Panel>(r, "Panel").field("color", &Panel::color);
+    widget<Panel>(r, "Panel")
+        .field("color", &Panel::color)
+        .field("fullScreen", &Panel::fullScreen)
+        .field("backButton", &Panel::backButton);
     widget<Button>(r, "Button")
         .field("target", &Button::target)
         .field("component", &Button::component)

@@ -15,12 +15,15 @@ namespace {
 class Counter : public engine::Component {
 public:
     int hits = 0;
+    int misses = 0;
     void Hit() { ++hits; }
+    void Miss() { ++misses; }
 };
 
 // The stage's controls on the 1280x720 canvas: the stick bottom left, the jump
 // button bottom right, the dash control beside it, and a menu button in the middle
-// that a dimmed panel can cover.
+// that a dimmed panel can cover; a full-screen card, hidden, with Resume (its back
+// button, a hit) over Quit (a miss).
 constexpr const char* kControls = R"({"objects": [
   {"name": "Player", "components": [{"type": "Counter"}]},
   {"name": "Canvas", "children": [
@@ -37,14 +40,24 @@ constexpr const char* kControls = R"({"objects": [
       "children": [{"name": "Label",
         "components": [{"type": "TextLabel", "size": [200, 80], "text": "Play"}]}]},
     {"name": "Dim", "shown": false, "position": [640, 360], "components": [
-      {"type": "Panel", "size": [1280, 720], "sortingOrder": 10}]}
+      {"type": "Panel", "size": [1280, 720], "sortingOrder": 10}]},
+    {"name": "Card", "shown": false, "position": [640, 360], "components": [
+      {"type": "Panel", "size": [1280, 720], "sortingOrder": 20, "fullScreen": true,
+       "backButton": "@Canvas/Card/Resume"}],
+      "children": [
+        {"name": "Resume", "position": [0, 60], "components": [
+          {"type": "Button", "size": [300, 80], "sortingOrder": 21, "target": "@Player",
+           "component": "Counter", "operation": "Hit"}]},
+        {"name": "Quit", "position": [0, -60], "components": [
+          {"type": "Button", "size": [300, 80], "sortingOrder": 21, "target": "@Player",
+           "component": "Counter", "operation": "Miss"}]}]}
   ]}
 ]})";
 
 class Translation : public testsupport::WorldFixture {
 protected:
     Translation() {
-        registry.add<Counter>("Counter").op("Hit", &Counter::Hit);
+        registry.add<Counter>("Counter").op("Hit", &Counter::Hit).op("Miss", &Counter::Miss);
         loadInline(kControls);
         world->services().setScreenSize(1280, 720);
         translator = std::make_unique<engine::EventTranslator>(*world);
@@ -52,6 +65,7 @@ protected:
 
     engine::Input& in() { return world->input(); }
     int hits() { return object("Player").getComponent<Counter>()->hits; }
+    int misses() { return object("Player").getComponent<Counter>()->misses; }
     // A frame boundary: the edges of the frame before end.
     void nextFrame() { in().beginFrame(); }
 
@@ -306,6 +320,57 @@ TEST_F(Translation, LosingFocusLetsGoOfEverythingAndAsksToPause) {
     translator->setSuspended(false);
     translator->handle(background);
     EXPECT_TRUE(translator->takeRequests().pause);
+}
+
+TEST_F(Translation, AFullScreenPanelTakesTheKeysAndThePad) {
+    key(SDL_SCANCODE_RIGHT, true);
+    pad(SDL_CONTROLLER_BUTTON_A, true);
+    object("Canvas").child("Card")->setActive(true);
+    // Space would jump; on the card it presses the focused button, the first one.
+    key(SDL_SCANCODE_SPACE, true);
+    EXPECT_FALSE(in().held("jumpButton") || in().held("Jump"));
+    EXPECT_EQ(in().horizontal(), 0);
+    EXPECT_EQ(hits(), 1);
+    key(SDL_SCANCODE_SPACE, false);
+    key(SDL_SCANCODE_RIGHT, false);  // a key let go on the card stays let go after it
+
+    key(SDL_SCANCODE_DOWN, true);
+    key(SDL_SCANCODE_RETURN, true);
+    EXPECT_EQ(misses(), 1);
+    key(SDL_SCANCODE_ESCAPE, true);  // back: Resume, wherever the focus is
+    EXPECT_EQ(hits(), 2);
+    EXPECT_FALSE(translator->takeRequests().pause);
+    key(SDL_SCANCODE_P, true);
+    EXPECT_TRUE(translator->takeRequests().pause);
+
+    pad(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    pad(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(hits(), 3);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);  // pushed down: one step
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    pad(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(misses(), 2);
+    EXPECT_EQ(in().vertical(), 0);
+    pad(SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_EQ(hits(), 4);
+    axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+
+    object("Canvas/Card").setActive(false);
+    translator->router().update();
+    EXPECT_EQ(in().horizontal(), 0);
+    key(SDL_SCANCODE_SPACE, true);
+    EXPECT_TRUE(in().held("jumpButton") && in().held("Jump"));
+
+    // The window's own card (paused, an advert) has one button: these press it.
+    translator->setSuspended(true);
+    for (SDL_Scancode k : {SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE, SDL_SCANCODE_ESCAPE}) {
+        key(k, true);
+        EXPECT_TRUE(translator->takeRequests().resume) << SDL_GetScancodeName(k);
+        key(k, false);
+    }
+    pad(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(translator->takeRequests().resume);
+    EXPECT_TRUE(translator->controls().hidden);
 }
 
 }  // namespace

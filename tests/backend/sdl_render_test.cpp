@@ -115,6 +115,39 @@ TEST_F(Drawing, AScreenOfAnotherShapeGetsBarsAndTheCanvasScalesIntoTheRest) {
     EXPECT_FALSE(red(static_cast<int>(40 * 0.8f), 768 - 20));
 }
 
+TEST_F(Drawing, AFullScreenPanelHidesTheControlsAndRingsItsFocusedButton) {
+    start(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera", "background": "000000"},
+                                     {"type": "ControllingCameraAspectScript"}]},
+      {"name": "Canvas", "children": [
+        {"name": "Stick", "position": [170, 150],
+          "components": [{"type": "Joystick", "size": [200, 200], "color": "FFFFFF"}]},
+        {"name": "Jump", "position": [1160, 130],
+          "components": [{"type": "TouchButton", "buttonName": "jumpButton", "size": [150, 150]}],
+          "children": [{"name": "Label", "components": [
+            {"type": "Image", "size": [40, 40], "color": "FF0000", "sortingOrder": 1}]}]},
+        {"name": "Menu", "shown": false, "position": [640, 360], "components": [
+          {"type": "Panel", "size": [1280, 720], "color": "00000000", "fullScreen": true}],
+          "children": [
+            {"name": "Play", "components": [
+              {"type": "Button", "size": [200, 60], "color": "0000FF"}]},
+            {"name": "Quit", "position": [0, -160], "components": [
+              {"type": "Button", "size": [200, 60], "color": "0000FF"}]}]}]}]})");
+    draw();
+    EXPECT_GT(at(170, 150).r, 100);
+    EXPECT_TRUE(red(1160, 130));
+    object("Canvas").child("Menu")->setActive(true);
+    draw();
+    EXPECT_LT(at(170, 150).r, 60);  // the background
+    EXPECT_FALSE(red(1160, 130));
+    auto ringed = [&](int y) {
+        Rgba p = at(640, y);
+        return p.r > 200 && p.g > 150 && p.b < 100;
+    };
+    EXPECT_TRUE(ringed(360 + 30 + 3));
+    EXPECT_FALSE(ringed(200 + 30 + 3));
+}
+
 constexpr const char* kBusy = R"({"objects": [
   {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ControllingCameraAspectScript"}]},
   {"name": "Thing", "position": [1, 1],

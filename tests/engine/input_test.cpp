@@ -130,7 +130,7 @@ TEST(InputScriptParse, RefusesABadLineNamingFileAndLine) {
         {"# fine\n1", "demo.txt:2: a time but no action"},
         {"1 jump",
          "demo.txt:1: unknown action \"jump\" "
-         "(known: stick, down, up, key, click, call, pointer)"},
+         "(known: stick, down, up, key, click, call, pointer, tap, touch)"},
         {"1 stick 0", "demo.txt:1: stick takes stick H V, got 1 argument"},
         {"1 stick 1.5 0", R"(demo.txt:1: "1.5" is not a number from -1 to 1)"},
         {"1 stick right 0", R"(demo.txt:1: "right" is not a number from -1 to 1)"},
@@ -144,6 +144,11 @@ TEST(InputScriptParse, RefusesABadLineNamingFileAndLine) {
          "demo.txt:1: call takes call PATH COMPONENT OPERATION [ARGUMENT], got 2 arguments"},
         {"1 pointer left", R"(demo.txt:1: pointer takes X Y, or none, got "left")"},
         {"1 pointer 3 y", R"(demo.txt:1: "y" is not a canvas y in pixels)"},
+        {"1 tap 3", "demo.txt:1: tap takes tap X Y, got 1 argument"},
+        {"1 touch 10 down 3 4", R"(demo.txt:1: "10" is not a finger number from 0 to 9)"},
+        {"1 touch 0.5 down 3 4", R"(demo.txt:1: "0.5" is not a finger number from 0 to 9)"},
+        {"1 touch 0 lift 3 4",
+         R"(demo.txt:1: touch takes down, move or up after the finger, got "lift")"},
         {"2 down a\n\n1.5 up a",
          "demo.txt:3: the time 1.5 comes before the time 2 of line 1; times must not go backwards"},
     };

@@ -1,20 +1,13 @@
 // Every scene of the build list runs headless for a few seconds without an error
 // line. Under the sanitizer build this also shows the scenes free of memory faults.
-#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
+#include "support/build_list.h"
 #include "support/run_process.h"
 
 namespace {
-
-std::vector<std::string> buildList() {
-    std::ifstream in(std::string(GAME_ASSETS_DIR) + "/project.json");
-    auto j = nlohmann::json::parse(in, nullptr, true, true);
-    return j.at("scenes").get<std::vector<std::string>>();
-}
 
 class EveryScene : public ::testing::TestWithParam<std::string> {};
 
@@ -29,7 +22,7 @@ TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
         EXPECT_TRUE(line.starts_with("not found save")) << line;
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(buildList()),
+INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(testsupport::buildList()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -1,50 +1,26 @@
 #include "engine/backend/sdl/event_translator.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
-#include "engine/backend/sdl/on_screen_controls.h"
-#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/joystick.h"
-#include "engine/ui/pointer.h"
-#include "engine/ui/touch_button.h"
+#include "engine/ui/on_screen_controls.h"
 
 namespace engine {
 
 namespace {
 constexpr float kStickDeadZone = 0.25f;  // of a gamepad stick's travel
 constexpr float kTriggerDown = 0.5f;
-
-bool interactive(const Widget& w) {
-    if (!w.isActiveAndEnabled() || !w.onCanvas()) return false;
-    if (auto* b = dynamic_cast<const Button*>(&w)) return b->interactable;
-    return dynamic_cast<const Joystick*>(&w) || dynamic_cast<const TouchButton*>(&w);
-}
-
-bool inside(Rect r, Vec2 p, float margin) {
-    return p.x >= r.x - margin && p.x <= r.x + r.w + margin && p.y >= r.y - margin &&
-           p.y <= r.y + r.h + margin;
-}
-
-// How far beyond its drawing a control still takes a finger, in canvas pixels: the
-// stick's zone is wide (a thumb lands roughly), buttons get a thumb's margin.
-float reach(const Widget& w) {
-    Rect r = w.canvasRect();
-    if (dynamic_cast<const Joystick*>(&w)) return std::max(r.w, r.h) * 0.75f;
-    return std::max(24.0f, std::min(r.w, r.h) * 0.3f);
-}
+constexpr float kStickNavigates = 0.5f;  // a push this far moves a panel's focus one step
+constexpr uint32_t kKeyboard = ControlRouter::kKeyboard;
+constexpr uint32_t kGamepad = ControlRouter::kGamepad;
+constexpr uint32_t kTrigger = ControlRouter::kTrigger;
 }  // namespace
 
-EventTranslator::EventTranslator(World& world) : world_(world) {
-    buttons_.reserve(16);
-    keys_.reserve(16);
-}
+EventTranslator::EventTranslator(World& world) : world_(world), router_(world) {}
 
 EventTranslator::~EventTranslator() {
     for (SDL_GameController* pad : pads_)
@@ -59,47 +35,15 @@ EventTranslator::Requests EventTranslator::takeRequests() {
 
 ControlsView EventTranslator::controls() const {
     ControlsView v;
-    v.hidden = gamepadInUse_;
-    v.stickActive = stickFinger_ >= 0;
-    if (v.stickActive) v.stickCentre = fingers_[static_cast<size_t>(stickFinger_)].start;
+    v.hidden = gamepadInUse_ || suspended_;
+    v.stickActive = router_.stickActive();
+    v.stickCentre = router_.stickCentre();
     return v;
 }
 
-// ---- holds: a button or key is held while any source holds it
-
-void EventTranslator::hold(std::vector<Hold>& table, std::string_view name, uint32_t source,
-                           bool down) {
-    if (name.empty()) return;
-    auto it =
-        std::find_if(table.begin(), table.end(), [&](const Hold& h) { return h.name == name; });
-    if (it == table.end()) {
-        if (!down) return;
-        table.push_back({std::string(name), 0});
-        it = table.end() - 1;
-    }
-    bool was = it->sources != 0;
-    it->sources = down ? it->sources | source : it->sources & ~source;
-    bool now = it->sources != 0;
-    if (was == now) return;
-    Input& in = world_.input();
-    if (&table == &keys_)
-        in.setKey(it->name, now);
-    else
-        in.setButton(it->name, now);
-}
-
-void EventTranslator::releaseSource(uint32_t source) {
-    for (auto* table : {&buttons_, &keys_})
-        for (size_t i = 0; i < table->size(); ++i)
-            if ((*table)[i].sources & source) hold(*table, (*table)[i].name, source, false);
-}
-
 void EventTranslator::releaseAll() {
-    for (size_t i = 0; i < fingers_.size(); ++i) {
-        fingers_[i] = {};
-    }
-    stickFinger_ = -1;
-    releaseSource(~0u);
+    fingers_ = {};
+    router_.releaseAll();
     keyLeft_ = keyRight_ = keyUp_ = keyDown_ = false;
     padLeft_ = padRight_ = padUp_ = padDown_ = false;
     padX_ = padY_ = triggerL_ = triggerR_ = 0;
@@ -111,30 +55,31 @@ void EventTranslator::setSuspended(bool suspended) {
     suspended_ = suspended;
 }
 
-// A named control from the keyboard or gamepad: the buttons of that name are held,
-// and a Button on an object of that name is pressed as the key goes down.
-void EventTranslator::control(std::string_view name, uint32_t source, bool down) {
-    hold(buttons_, name, source, down);
-    if (!down) return;
-    GameObject* o = world_.find(name);
-    if (!o) o = world_.find(capitalised(name));  // a key press, not a frame: a string is fine
-    if (o) clickObject(*o);
-}
-
 // ---- keyboard
 
 void EventTranslator::keyboard(const SDL_KeyboardEvent& k, bool down) {
     if (down && k.repeat) return;
     SDL_Scancode code = k.keysym.scancode;
-    if (down && (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_P)) {
-        (suspended_ ? requests_.resume : requests_.pause) = true;
-        return;
-    }
     if (down && code == SDL_SCANCODE_F11) {
         requests_.fullscreen = true;
         return;
     }
-    if (suspended_ && down) return;
+    if (down && suspended_) {
+        // The window's card has one button: these press it.
+        if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_P || code == SDL_SCANCODE_RETURN ||
+            code == SDL_SCANCODE_KP_ENTER || code == SDL_SCANCODE_SPACE)
+            requests_.resume = true;
+        return;
+    }
+    if (down && code == SDL_SCANCODE_P) {
+        requests_.pause = true;
+        return;
+    }
+    if (down && router_.panelKey(SDL_GetScancodeName(code))) return;
+    if (down && code == SDL_SCANCODE_ESCAPE) {
+        requests_.pause = true;
+        return;
+    }
     switch (code) {
         case SDL_SCANCODE_LEFT:
         case SDL_SCANCODE_A:
@@ -153,20 +98,19 @@ void EventTranslator::keyboard(const SDL_KeyboardEvent& k, bool down) {
             keyDown_ = down;
             break;
         case SDL_SCANCODE_SPACE:
-            hold(buttons_, kJumpControl, kKeyboard, down);
-            hold(buttons_, "Jump", kKeyboard, down);
+            router_.holdButton(kJumpControl, kKeyboard, down);
             return;
         case SDL_SCANCODE_LSHIFT:
-            hold(buttons_, "Fire3", kKeyboard, down);
+            router_.holdButton("Fire3", kKeyboard, down);
             return;
         case SDL_SCANCODE_C:
-            control(kDashControl, kKeyboard, down);
+            router_.control(kDashControl, kKeyboard, down);
             return;
         case SDL_SCANCODE_Z:
-            hold(keys_, "Z", kKeyboard, down);
+            router_.holdKey("Z", kKeyboard, down);
             return;
         case SDL_SCANCODE_X:
-            hold(keys_, "X", kKeyboard, down);
+            router_.holdKey("X", kKeyboard, down);
             return;
         default:
             return;
@@ -178,28 +122,57 @@ void EventTranslator::keyboard(const SDL_KeyboardEvent& k, bool down) {
 
 void EventTranslator::gamepadButton(uint8_t button, bool down) {
     if (down) gamepadInUse_ = true;
-    if (down && button == SDL_CONTROLLER_BUTTON_START) {
-        (suspended_ ? requests_.resume : requests_.pause) = true;
+    if (down && suspended_) {
+        if (button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_A ||
+            button == SDL_CONTROLLER_BUTTON_B)
+            requests_.resume = true;
         return;
     }
-    if (suspended_ && down) return;
+    if (down && button == SDL_CONTROLLER_BUTTON_START) {
+        requests_.pause = true;
+        return;
+    }
+    router_.refreshPanel();
+    if (down && router_.panel()) {
+        switch (button) {
+            case SDL_CONTROLLER_BUTTON_A:
+                router_.pressFocused();
+                return;
+            case SDL_CONTROLLER_BUTTON_B:
+                router_.back();
+                return;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                router_.navigate({-1, 0});
+                return;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                router_.navigate({1, 0});
+                return;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                router_.navigate({0, 1});
+                return;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                router_.navigate({0, -1});
+                return;
+            default:
+                return;
+        }
+    }
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            hold(buttons_, kJumpControl, kGamepad, down);
-            hold(buttons_, "Jump", kGamepad, down);
+            router_.holdButton(kJumpControl, kGamepad, down);
             return;
         case SDL_CONTROLLER_BUTTON_X:
-            hold(keys_, "Z", kGamepad, down);
+            router_.holdKey("Z", kGamepad, down);
             return;
         case SDL_CONTROLLER_BUTTON_B:
-            control(kDashControl, kGamepad, down);
+            router_.control(kDashControl, kGamepad, down);
             return;
         case SDL_CONTROLLER_BUTTON_Y:
-            hold(keys_, "X", kGamepad, down);
+            router_.holdKey("X", kGamepad, down);
             return;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            hold(buttons_, "Fire3", kGamepad, down);
+            router_.holdButton("Fire3", kGamepad, down);
             return;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             padLeft_ = down;
@@ -241,27 +214,33 @@ void EventTranslator::gamepadAxis(uint8_t axis, int16_t value) {
         triggerR_ > kTriggerDown)
         gamepadInUse_ = true;
     if (suspended_) return;
+    router_.refreshPanel();
+    if (router_.panel()) {
+        // One step of the focus per push of the stick.
+        bool pushed = std::max(std::abs(padX_), std::abs(padY_)) > kStickNavigates;
+        if (pushed && !padNavigated_)
+            router_.navigate(std::abs(padX_) >= std::abs(padY_)
+                                 ? Vec2{padX_ > 0 ? 1.0f : -1.0f, 0}
+                                 : Vec2{0, padY_ > 0 ? 1.0f : -1.0f});
+        padNavigated_ = pushed;
+    }
     bool trigger = triggerL_ > kTriggerDown || triggerR_ > kTriggerDown;
-    hold(buttons_, "Fire3", kTrigger, trigger);
+    router_.holdButton("Fire3", kTrigger, trigger);
     updateStick();
 }
 
 void EventTranslator::updateStick() {
-    float h = 0, v = 0;
-    if (stickFinger_ >= 0) {
-        h = fingerStick_.x;
-        v = fingerStick_.y;
-    } else if (std::hypot(padX_, padY_) > kStickDeadZone) {
-        h = padX_;
-        v = padY_;
+    Vec2 s;
+    if (std::hypot(padX_, padY_) > kStickDeadZone) {
+        s = {padX_, padY_};
     } else if (padLeft_ || padRight_ || padUp_ || padDown_) {
-        h = static_cast<float>(padRight_) - static_cast<float>(padLeft_);
-        v = static_cast<float>(padUp_) - static_cast<float>(padDown_);
+        s = {static_cast<float>(padRight_) - static_cast<float>(padLeft_),
+             static_cast<float>(padUp_) - static_cast<float>(padDown_)};
     } else {
-        h = static_cast<float>(keyRight_) - static_cast<float>(keyLeft_);
-        v = static_cast<float>(keyUp_) - static_cast<float>(keyDown_);
+        s = {static_cast<float>(keyRight_) - static_cast<float>(keyLeft_),
+             static_cast<float>(keyUp_) - static_cast<float>(keyDown_)};
     }
-    world_.input().setJoystick(h, v);
+    router_.setDeviceStick(s);
 }
 
 // ---- touch and mouse
@@ -280,122 +259,27 @@ Vec2 EventTranslator::toCanvas(Vec2 screen) const {
     return canvasMapping(world_.services().screen().size()).toCanvas(screen);
 }
 
-uint32_t EventTranslator::fingerBit(const Finger& f) const {
-    return kFirstFinger << static_cast<uint32_t>(&f - fingers_.data());
-}
-
-EventTranslator::Finger* EventTranslator::findFinger(bool mouse, SDL_FingerID id) {
-    for (Finger& f : fingers_)
-        if (f.used && f.mouse == mouse && (mouse || f.id == id)) return &f;
-    return nullptr;
-}
-
-Widget* EventTranslator::pick(Vec2 p) const {
-    Widget* top = widgetAt(world_, p);
-    if (top && interactive(*top)) return top;
-    // Something not interactive on top (a label on its button, a bar of the HUD)
-    // blocks only what is drawn below it.
-    int blockOrder = top ? top->sortingOrder : INT_MIN;
-    Widget* best = nullptr;
-    float bestDist = 0;
-    for (Component* c : world_.components()) {
-        auto* w = dynamic_cast<Widget*>(c);
-        if (!w || !interactive(*w) || w->sortingOrder < blockOrder) continue;
-        Rect r = w->canvasRect();
-        if (!inside(r, p, reach(*w))) continue;
-        float dist = std::hypot(p.x - (r.x + r.w / 2), p.y - (r.y + r.h / 2));
-        if (!best || w->sortingOrder > best->sortingOrder ||
-            (w->sortingOrder == best->sortingOrder && dist < bestDist)) {
-            best = w;
-            bestDist = dist;
+int EventTranslator::fingerIndex(SDL_FingerID id, bool assign) {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i].used && fingers_[i].id == id) return static_cast<int>(i);
+    if (!assign) return -1;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (!fingers_[i].used) {
+            fingers_[i] = {true, id};
+            return static_cast<int>(i);
         }
-    }
-    return best;
+    return -1;  // more fingers than the router tracks
 }
 
-void EventTranslator::fingerDown(bool mouse, SDL_FingerID id, Vec2 screen) {
+void EventTranslator::fingerDown(int finger, Vec2 screen) {
     Vec2 p = toCanvas(screen);
     gamepadInUse_ = false;
-    bool inCanvas = p.x >= 0 && p.y >= 0 && p.x <= kCanvasSize.x && p.y <= kCanvasSize.y;
-    if (!inCanvas) return;  // the letterbox bars
+    if (!onCanvas(p)) return;  // the letterbox bars
     if (suspended_) {
         requests_.resume = true;
         return;
     }
-    if (findFinger(mouse, id)) return;  // a repeated down without an up
-    auto slot =
-        std::find_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return !f.used; });
-    if (slot == fingers_.end()) return;
-    Finger& f = *slot;
-    f = {};
-    f.used = true;
-    f.mouse = mouse;
-    f.id = id;
-    f.start = p;
-    bool firstFinger = std::count_if(fingers_.begin(), fingers_.end(),
-                                     [](const Finger& o) { return o.used; }) == 1;
-    if (mouse || firstFinger) world_.input().setPointer(p);
-
-    Widget* w = pick(p);
-    if (!w) return;
-    f.widget = w;
-    if (dynamic_cast<Joystick*>(w)) {
-        if (stickFinger_ >= 0) return;  // one thumb steers
-        f.grip = Grip::Stick;
-        stickFinger_ = static_cast<int>(&f - fingers_.data());
-        fingerStick_ = {};
-        updateStick();
-    } else if (auto* tb = dynamic_cast<TouchButton*>(w)) {
-        f.grip = Grip::Held;
-        hold(buttons_, tb->buttonName, fingerBit(f), true);
-    } else if (isControlName(w->gameObject().name)) {
-        f.grip = Grip::Held;
-        clickObject(w->gameObject());
-    } else {
-        f.grip = Grip::Tap;
-    }
-}
-
-void EventTranslator::fingerMove(bool mouse, SDL_FingerID id, Vec2 screen) {
-    Vec2 p = toCanvas(screen);
-    Finger* f = findFinger(mouse, id);
-    if (mouse || (f && f == std::find_if(fingers_.begin(), fingers_.end(),
-                                         [](const Finger& o) { return o.used; })))
-        world_.input().setPointer(p);
-    if (!f || f->grip != Grip::Stick) return;
-    auto* stick = dynamic_cast<Joystick*>(f->widget.get());
-    Rect r = stick ? stick->canvasRect() : Rect{0, 0, 200, 200};
-    float radius = std::max(1.0f, std::min(r.w, r.h) / 2);
-    Vec2 d = (p - f->start) * (1 / radius);
-    float len = d.length();
-    fingerStick_ = len > 1 ? d * (1 / len) : d;
-    updateStick();
-}
-
-void EventTranslator::fingerUp(bool mouse, SDL_FingerID id, Vec2 screen) {
-    Vec2 p = toCanvas(screen);
-    if (mouse) world_.input().setPointer(p);
-    Finger* f = findFinger(mouse, id);
-    if (!f) return;
-    Finger done = *f;
-    *f = {};
-    if (done.grip == Grip::Stick) {
-        stickFinger_ = -1;
-        fingerStick_ = {};
-        updateStick();
-    } else if (done.grip == Grip::Held) {
-        if (auto* tb = dynamic_cast<TouchButton*>(done.widget.get()))
-            hold(buttons_, tb->buttonName, fingerBit(*f), false);
-        else
-            releaseSource(fingerBit(*f));
-    } else if (done.grip == Grip::Tap && !suspended_) {
-        Widget* w = done.widget.get();
-        if (w && interactive(*w) && inside(w->canvasRect(), p, reach(*w)))
-            clickObject(w->gameObject());
-    }
-    if (!mouse && std::none_of(fingers_.begin(), fingers_.end(),
-                               [](const Finger& o) { return o.used && !o.mouse; }))
-        world_.input().clearPointer();
+    router_.fingerDown(finger, p);
 }
 
 // ---- the events
@@ -444,7 +328,7 @@ void EventTranslator::handle(const SDL_Event& e) {
                     SDL_GameControllerClose(pad);
                     pad = nullptr;
                 }
-            releaseSource(kGamepad | kTrigger);
+            router_.releaseSource(kGamepad | kTrigger);
             padLeft_ = padRight_ = padUp_ = padDown_ = false;
             padX_ = padY_ = triggerL_ = triggerR_ = 0;
             gamepadInUse_ = false;
@@ -458,25 +342,34 @@ void EventTranslator::handle(const SDL_Event& e) {
             gamepadAxis(e.caxis.axis, e.caxis.value);
             return;
         case SDL_FINGERDOWN:
-            fingerDown(false, e.tfinger.fingerId, touchToScreen(e.tfinger.x, e.tfinger.y));
+            if (fingerIndex(e.tfinger.fingerId, false) >= 0) return;  // a repeated down
+            if (int f = fingerIndex(e.tfinger.fingerId, true); f >= 0)
+                fingerDown(f, touchToScreen(e.tfinger.x, e.tfinger.y));
             return;
         case SDL_FINGERMOTION:
-            fingerMove(false, e.tfinger.fingerId, touchToScreen(e.tfinger.x, e.tfinger.y));
+            if (int f = fingerIndex(e.tfinger.fingerId, false); f >= 0)
+                router_.fingerMove(f, toCanvas(touchToScreen(e.tfinger.x, e.tfinger.y)));
             return;
         case SDL_FINGERUP:
-            fingerUp(false, e.tfinger.fingerId, touchToScreen(e.tfinger.x, e.tfinger.y));
+            if (int f = fingerIndex(e.tfinger.fingerId, false); f >= 0) {
+                fingers_[static_cast<size_t>(f)] = {};
+                if (!suspended_)
+                    router_.fingerUp(f, toCanvas(touchToScreen(e.tfinger.x, e.tfinger.y)));
+            }
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                fingerDown(true, 0, mouseToScreen(e.button.x, e.button.y));
-            else
-                fingerUp(true, 0, mouseToScreen(e.button.x, e.button.y));
+                fingerDown(ControlRouter::kMouse, mouseToScreen(e.button.x, e.button.y));
+            else if (!suspended_)
+                router_.fingerUp(ControlRouter::kMouse,
+                                 toCanvas(mouseToScreen(e.button.x, e.button.y)));
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            fingerMove(true, 0, mouseToScreen(e.motion.x, e.motion.y));
+            router_.fingerMove(ControlRouter::kMouse,
+                               toCanvas(mouseToScreen(e.motion.x, e.motion.y)));
             return;
         default:
             return;

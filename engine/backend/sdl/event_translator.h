@@ -3,13 +3,10 @@
 // the on-screen controls. It works on events alone, with no window, so tests feed it
 // made-up events.
 //
-// Touch: each finger is tracked on its own, so steering and jumping at once works.
-// A finger that lands on or near a control keeps it until it lifts: the joystick
-// (a floating stick centred where the thumb landed, within a zone larger than the
-// drawn stick), a TouchButton (held), a control Button (on_screen_controls.h:
-// pressed when the finger lands) or any other Button (pressed when the finger lifts
-// over it). Touches in the letterbox bars do nothing. The mouse acts as one more
-// finger; the mouse events SDL makes up from touches are ignored.
+// Touch and the mouse go to the control router (engine/ui/control_router.h), which
+// decides which control each finger takes; this gives every SDL finger an index of its
+// own there, and the mouse the router's mouse finger. The mouse events SDL makes up
+// from touches are ignored.
 //
 // Keyboard: arrows or WASD steer; Space holds "jumpButton" and "Jump"; Left Shift
 // holds "Fire3"; C works the dash control; Z and X are the keys "Z" and "X";
@@ -17,22 +14,23 @@
 // Gamepad (SDL's game-controller API): the left stick or the d-pad steers; A jumps;
 // X fires (the key "Z"); B dashes; Y is the key "X"; a shoulder or trigger holds
 // "Fire3"; Start asks to pause. While a gamepad is in use the on-screen controls hide.
+// While a full-screen panel is shown (panel.h) keys and the gamepad work its focus:
+// arrows, WASD, the d-pad or the left stick move it, Return, Space or A press the
+// focused button, Escape or B press its back button; P and Start still pause.
+// While suspended (the window's pause card, the placeholder advert) Escape, P,
+// Return, Space, a tap, Start, A or B ask to resume.
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/renderer.h"
-#include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/ui/control_router.h"
 
 namespace engine {
 
 class World;
-class Widget;
 
 class EventTranslator {
 public:
@@ -66,51 +64,34 @@ public:
 
     bool gamepadInUse() const { return gamepadInUse_; }
     ControlsView controls() const;
+    // The routing of fingers and controls this feeds; scripted input shares it.
+    ControlRouter& router() { return router_; }
 
 private:
-    enum Source : uint32_t { kKeyboard = 1, kGamepad = 2, kFirstFinger = 4, kTrigger = 1u << 31 };
-    struct Hold {
-        std::string name;
-        uint32_t sources = 0;
-    };
-    enum class Grip { None, Stick, Held, Tap };
-    struct Finger {
+    struct FingerSlot {
         bool used = false;
-        bool mouse = false;
         SDL_FingerID id = 0;
-        Grip grip = Grip::None;
-        Ref<Widget> widget;
-        Vec2 start{};  // canvas point where it landed
     };
 
-    void hold(std::vector<Hold>& table, std::string_view name, uint32_t source, bool down);
-    void releaseSource(uint32_t source);
     void keyboard(const SDL_KeyboardEvent& k, bool down);
     void gamepadButton(uint8_t button, bool down);
     void gamepadAxis(uint8_t axis, int16_t value);
-    void fingerDown(bool mouse, SDL_FingerID id, Vec2 screen);
-    void fingerMove(bool mouse, SDL_FingerID id, Vec2 screen);
-    void fingerUp(bool mouse, SDL_FingerID id, Vec2 screen);
-    Finger* findFinger(bool mouse, SDL_FingerID id);
-    // The control a finger landing at this canvas point takes, or nullptr.
-    Widget* pick(Vec2 canvas) const;
-    void control(std::string_view name, uint32_t source, bool down);
+    // The router's finger for an SDL finger, given one on the way down; -1 if none.
+    int fingerIndex(SDL_FingerID id, bool assign);
+    void fingerDown(int finger, Vec2 screen);
     void updateStick();
     Vec2 touchToScreen(float nx, float ny) const;
     Vec2 mouseToScreen(int x, int y) const;
     Vec2 toCanvas(Vec2 screen) const;
-    uint32_t fingerBit(const Finger& f) const;
 
     World& world_;
+    ControlRouter router_;
     Vec2 pointScale_{1, 1};
     bool suspended_ = false;
     bool gamepadInUse_ = false;
     Requests requests_;
-    std::vector<Hold> buttons_;
-    std::vector<Hold> keys_;
-    std::array<Finger, 11> fingers_{};  // ten fingers and the mouse
-    int stickFinger_ = -1;
-    Vec2 fingerStick_{};
+    std::array<FingerSlot, ControlRouter::kFingers> fingers_{};
+    bool padNavigated_ = false;  // the left stick moved the panel's focus and is not back yet
     bool keyLeft_ = false, keyRight_ = false, keyUp_ = false, keyDown_ = false;
     bool padLeft_ = false, padRight_ = false, padUp_ = false, padDown_ = false;
     float padX_ = 0, padY_ = 0;

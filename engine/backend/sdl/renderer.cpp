@@ -107,7 +107,12 @@ void Renderer::draw(const World& world, const ControlsView& controls) {
     SDL_RenderClear(&sdl_);
     collect(world);
     if (const Camera* camera = Camera::main(world)) drawWorld(world, *camera);
-    drawUi(controls);
+    // A full-screen panel has the controls: the on-screen ones hide, and its focus shows.
+    const Panel* panel = fullScreenPanel(world);
+    focused_ = panel ? panel->focusedButton() : nullptr;
+    ControlsView shown = controls;
+    shown.hidden = shown.hidden || panel;
+    drawUi(shown);
     batch_.flush();
     text_.endFrame();
 }

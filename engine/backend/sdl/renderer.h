@@ -23,10 +23,11 @@ class World;
 class Component;
 class Camera;
 class Widget;
+class Button;
 
 // How the on-screen controls show this frame (from the event translator).
 struct ControlsView {
-    bool hidden = false;       // a gamepad is in use
+    bool hidden = false;       // a gamepad is in use, or the game is suspended
     bool stickActive = false;  // a finger or the mouse holds the floating stick
     Vec2 stickCentre{};        // canvas point where it landed
 };
@@ -103,6 +104,7 @@ private:
     float pixelsPerUnit_ = 1;
     Vec2 viewMin_{}, viewMax_{};
     Mesh unitRect_, unitCircle_, unitDot_;  // plain shapes of size 1, scaled when drawn
+    const Button* focused_ = nullptr;       // this frame's focus on a full-screen panel
     SDL_Texture* gradient_ = nullptr;
     Color gradientColor_{};
 };

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/sdl/on_screen_controls.h"
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
+#include "engine/ui/on_screen_controls.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
@@ -19,6 +19,7 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
+constexpr double kPressFlash = 0.15;  // seconds a pressed button shows lighter
 
 uint64_t keyOf(const Component& c) {
     Handle h = c.handle();
@@ -38,6 +39,7 @@ void Renderer::drawUi(const ControlsView& controls) {
 
 void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
     const auto& w = static_cast<const Widget&>(*item.component);
+    if (controls.hidden && isPartOfControl(w.gameObject())) return;
     Rect canvasRect = w.canvasRect();
     SDL_FRect r = toPixels(canvasRect);
     float s = canvas_.scale;
@@ -122,14 +124,22 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
         case Button_: {
             auto& b = static_cast<const Button&>(w);
             bool control = isControlName(b.gameObject().name);
-            if (control && controls.hidden) return;
             Color c = b.interactable ? b.color : faded(b.color, 0.45f);
+            // A press shows for a moment: a tap on a button is over before it is seen.
+            if (b.world().time().unscaledTime - b.lastPressTime() < kPressFlash)
+                c = lighter(c, 0.35f);
             if (control) {
                 float radius = std::min(r.w, r.h) / 2;
                 Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
                 fillCircle(centre, radius + 3 * s, Color{0.1f, 0.1f, 0.15f, c.a * 0.6f});
                 fillCircle(centre, radius, c);
             } else {
+                if (&b == focused_) {
+                    // The focus: a bright ring around the button.
+                    float ring = 6 * s;
+                    SDL_FRect outer{r.x - ring, r.y - ring, r.w + 2 * ring, r.h + 2 * ring};
+                    fillRoundRect(outer, 16 * s + ring, Color{1, 0.85f, 0.2f, c.a});
+                }
                 SDL_FRect shadow{r.x, r.y + 4 * s, r.w, r.h};
                 fillRoundRect(shadow, 16 * s, Color{0, 0, 0, c.a * 0.35f});
                 fillRoundRect(r, 16 * s, c);
@@ -137,7 +147,6 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
             return;
         }
         case TouchButton_: {
-            if (controls.hidden) return;
             auto& tb = static_cast<const TouchButton&>(w);
             bool held = tb.world().input().held(tb.buttonName);
             Color c = held ? lighter(faded(tb.color, 1.4f), 0.3f) : tb.color;
@@ -148,7 +157,6 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
             return;
         }
         case Joystick_: {
-            if (controls.hidden) return;
             auto& j = static_cast<const Joystick&>(w);
             float radius = std::min(r.w, r.h) / 2;
             Vec2 centre = controls.stickActive ? toPixels(controls.stickCentre)

@@ -1,0 +1,184 @@
+// Presses on the screen of the shipped scenes, through the same routing a finger
+// takes: every shown button answers a tap on its middle (where its label is drawn),
+// and the game-over panel takes the controls while it is shown.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/core/project.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/services/services.h"
+#include "engine/ui/button.h"
+#include "engine/ui/control_router.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/touch_button.h"
+#include "support/build_list.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class ShippedScene : public testsupport::GameFixture {
+protected:
+    void load(const std::string& scene) {
+        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        world->services().setDataDir(dataDir.path());
+        world->services().setScreenSize(1280, 720);
+        ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
+        // One router for the whole test, as the window has: each press() brings a new
+        // script, and what the fingers hold must outlive it.
+        router = std::make_unique<engine::ControlRouter>(*world);
+        world->setFrameStartHook([this](engine::World& w) {
+            if (script) script->apply(w, *router);
+        });
+        frames(2);
+    }
+    // Script lines for the next frame, each starting "0" (times count from the start,
+    // so every line is due at once), then that frame.
+    void press(const std::string& lines) {
+        script = std::make_unique<engine::InputScript>(engine::InputScript::parse(lines, "test"));
+        frames(1);
+    }
+    static std::string at(engine::Vec2 p) {
+        return std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    static engine::Vec2 middle(const engine::Widget& w) {
+        engine::Rect r = w.canvasRect();
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+
+    std::unique_ptr<engine::ControlRouter> router;
+    std::unique_ptr<engine::InputScript> script;
+};
+
+class EverySceneTap : public ShippedScene, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
+    load(GetParam());
+    std::vector<engine::Ref<engine::Widget>> buttons;
+    for (engine::Component* c : world->components())
+        if (auto* w = dynamic_cast<engine::Widget*>(c); w && w->isActiveAndEnabled())
+            if (dynamic_cast<engine::Button*>(w) || dynamic_cast<engine::TouchButton*>(w))
+                buttons.emplace_back(w);
+    for (const auto& ref : buttons) {
+        engine::Widget* w = ref.get();
+        if (!w || !w->isActiveAndEnabled()) continue;  // an earlier press hid it
+        SCOPED_TRACE(w->gameObject().path());
+        auto* button = dynamic_cast<engine::Button*>(w);
+        const double before = button ? button->lastPressTime() : 0;
+        press("0 tap " + at(middle(*w)));
+        if (button)
+            EXPECT_GT(button->lastPressTime(), before);
+        else
+            EXPECT_TRUE(world->input().pressed(dynamic_cast<engine::TouchButton*>(w)->buttonName));
+        frames(1);
+    }
+    EXPECT_TRUE(errors().empty() ||
+                errors() == std::vector<std::string>{"not found save" + savePath().string()})
+        << errors().front();
+}
+
+// A press of the touch JUMP held for a number of frames, and how high it took the
+// character.
+class TouchJump : public ShippedScene {
+protected:
+    double jumpHeight(int heldFrames) {
+        load("MovementArena");
+        frames(30);  // settled on the ground
+        const engine::Vec2 jump =
+            middle(*object("Canvas/JumpButton").getComponent<engine::Widget>());
+        const double ground = object("Player").transform.position().y;
+        double top = ground;
+        press("0 touch 0 down " + at(jump));
+        for (int i = 0; i < 90; ++i) {
+            if (i == heldFrames)
+                press("0 touch 0 up " + at(jump));
+            else
+                frames(1);
+            top = std::max(top, static_cast<double>(object("Player").transform.position().y));
+        }
+        return top - ground;
+    }
+};
+
+TEST_F(TouchJump, HeldDownItJumpsHigherThanATap) {
+    const double tap = jumpHeight(1), held = jumpHeight(40);
+    EXPECT_GT(tap, 0.5);
+    EXPECT_GT(held, tap + 0.3) << "tap " << tap << ", held " << held;
+}
+
+// The character's death, as the health bar takes it: the game-over panel shows at the
+// end of that frame.
+constexpr const char* kDie = "0 call Canvas/healthbar HealthBarShrink decressDmg 1000";
+
+class GameOverPanel : public ShippedScene {
+protected:
+    void SetUp() override { load("CombatArena"); }
+    engine::Vec2 middleOf(const char* path) {
+        return middle(*object(path).getComponent<engine::Widget>());
+    }
+    bool gameOverShown() { return world->find("Canvas/GameOver") != nullptr; }
+};
+
+TEST_F(GameOverPanel, TakesTheControlsFromTheFingersWhileTheWorldRunsOn) {
+    const engine::Vec2 jump = middleOf("Canvas/JumpButton");
+    const engine::Vec2 stick = middleOf("Canvas/Joystick");
+    const engine::Vec2 right = stick + engine::Vec2{200, 0};  // the stick pushed all the way
+    engine::Input& in = world->input();
+    press("0 touch 0 down " + at(jump) + "\n0 touch 1 down " + at(stick) + "\n0 touch 1 move " +
+          at(right));
+    // The touch JUMP holds the platform's "Jump" too, for the long jump.
+    EXPECT_TRUE(in.held("jumpButton") && in.held("Jump"));
+    EXPECT_FLOAT_EQ(in.horizontal(), 1);
+
+    press(kDie);
+    ASSERT_TRUE(gameOverShown());
+    frames(1);
+    EXPECT_FALSE(in.held("jumpButton") || in.held("Jump"));
+    EXPECT_EQ(in.horizontal(), 0);
+
+    // Lifting those fingers, tapping the jump and dash buttons, steering anew: none of
+    // it reaches the world.
+    auto* dash = object("Canvas/DashButton").getComponent<engine::Button>();
+    const double dashed = dash->lastPressTime();
+    press("0 touch 0 up " + at(jump) + "\n0 touch 1 up " + at(right) + "\n0 tap " + at(jump) +
+          "\n0 tap " + at(middleOf("Canvas/DashButton")) + "\n0 touch 2 down " + at(stick) +
+          "\n0 touch 2 move " + at(right));
+    EXPECT_FALSE(in.pressed("jumpButton") || in.pressed("Jump"));
+    EXPECT_EQ(dash->lastPressTime(), dashed);
+    EXPECT_EQ(in.horizontal(), 0);
+
+    const double gameTime = world->time().time;
+    frames(30);
+    EXPECT_NEAR(world->time().time - gameTime, 0.5, 1e-6);
+    EXPECT_TRUE(gameOverShown());
+}
+
+TEST_F(GameOverPanel, ContinueAnswersATapOnItsLabelAndTheKeyboard) {
+    const std::string cases[] = {
+        "tap the label", "0 key Return down", "0 key Space down",
+        "0 key Down down\n0 key Left down\n0 key Return down",  // one button: focus stays
+    };
+    for (const std::string& lines : cases) {
+        SCOPED_TRACE(lines);
+        load("CombatArena");
+        press(kDie);
+        ASSERT_TRUE(gameOverShown());
+        auto* panel = engine::fullScreenPanel(*world);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->focusedButton(),
+                  object("Canvas/GameOver/Continue").getComponent<engine::Button>());
+        press(lines != "tap the label" ? lines
+                                       : "0 tap " + at(middleOf("Canvas/GameOver/Continue/Label")));
+        EXPECT_FALSE(gameOverShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, EverySceneTap, ::testing::ValuesIn(testsupport::buildList()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
