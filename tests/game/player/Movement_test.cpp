@@ -296,7 +296,9 @@ TEST_F(MovementTest, AJumpPushingIntoAWallRisesAsHighAsInTheOpenThenSlidesDown) 
             frames(1);
             apex[byWall] = std::max(apex[byWall], position().y - kStandY);
             const float vy = body().velocity().y;
-            if (byWall && vy > 0) EXPECT_FALSE(move().wallSlide) << "frame " << frame;
+            if (byWall && vy > 0) {
+                EXPECT_FALSE(move().wallSlide) << "frame " << frame;
+            }
             if (byWall && lastVy <= 0 && vy <= 0 && !coll().onGround) {
                 EXPECT_TRUE(move().wallSlide) << "frame " << frame;
                 // Movement sets the slide; BetterJumping then adds its frame of fall gravity.
