@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ std::vector<std::string> buildList() {
 class EveryScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
+    testsupport::TempDir data;  // a save folder of its own: no other run's save file
     auto r =
         testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
-                                              "--seed", "1", "--data-dir", ::testing::TempDir()});
+                                              "--seed", "1", "--data-dir", data.path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // A fresh data directory has no save yet: that one line is expected, nothing else.
     std::istringstream lines(r.err);
