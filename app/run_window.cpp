@@ -119,7 +119,8 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     bool quit = false;
     double drawnAt = 0;  // when the frame's drawing was done, before presenting it
     world.setFrameStartHook([&](engine::World& w) {
-        translator.setSuspended(pause.ownPause() || advert.showing());
+        // Any advert on screen holds the game as a pause does: the controls are let go.
+        translator.setSuspended(pause.ownPause() || w.services().ads().onScreen() > 0);
         for (SDL_Event e; SDL_PollEvent(&e);) translator.handle(e);
         if (script) script->apply(w);
         auto asked = translator.takeRequests();
