@@ -1,6 +1,7 @@
 #include "game/stages/StageGoal.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -10,14 +11,17 @@
 namespace game {
 
 namespace {
-std::string pets(int n) { return std::to_string(n) + (n == 1 ? " pet" : " pets"); }
-}  // namespace
 
-std::string StageGoal::goalOf(const Timer* timer) {
+std::string pets(int n) { return std::to_string(n) + (n == 1 ? " pet" : " pets"); }
+
+// What the stage asks of the player.
+std::string goalOf(const Timer* timer) {
     if (timer && timer->ApplyPets && timer->pets > 0)
         return "Collect " + pets(timer->pets) + " before the time runs out";
     return "Survive until the time runs out";
 }
+
+}  // namespace
 
 void StageGoal::onStart() {
     if (!text) text = gameObject().getComponentInChildren<engine::TextLabel>();

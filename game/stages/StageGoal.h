@@ -3,8 +3,6 @@
 // out" where the stage timer requires pets, else "Survive until the time runs out".
 // It sits on the banner object; the banner is hidden again after a few seconds of
 // play.
-#include <string>
-
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -19,9 +17,6 @@ public:
     engine::Ref<Timer> timer;             // the stage timer, whose pets are the goal
     engine::Ref<engine::TextLabel> text;  // the banner's text: its own object or a child
     float showSeconds = 3;                // of game time, from the stage's start
-
-    // What the stage asks of the player.
-    static std::string goalOf(const Timer* timer);
 
     void onStart() override;
 
