@@ -72,6 +72,13 @@ int main(int argc, char** argv) {
         if (project.scenes.empty()) return fail("the build list in project.json names no scene");
         scene = project.scenes.front();
     }
+    if (project.sceneIndex(scene) < 0) {
+        std::string known;
+        for (const std::string& name : project.scenes) known += (known.empty() ? "" : ", ") + name;
+        return fail("unknown scene \"" + scene + "\": the build list of " +
+                    (project.assetsDir / "project.json").string() + " has " +
+                    (known.empty() ? "none" : known));
+    }
 
     int code = 0;
     if (windowed) {

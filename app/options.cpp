@@ -127,6 +127,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "give --input or --timedemo, not both";
         return std::nullopt;
     }
+    if (!o.screenshot.empty() && !o.screenshot.ends_with(".png")) {
+        error = "--screenshot writes a PNG file: give a name ending in .png, got \"" +
+                o.screenshot + "\"";
+        return std::nullopt;
+    }
     if (!o.timedemo.empty() && !o.screenshot.empty()) {
         error = "give --screenshot or --timedemo, not both";
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -34,6 +35,11 @@ double now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Why the window could not open, and how to play without one.
+std::string noWindow(const std::string& why) {
+    return why + "; without a display, run with --headless --frames N (or --seconds S)";
+}
+
 class SdlSession {
 public:
     ~SdlSession() {
@@ -45,8 +51,13 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
-            return std::string("cannot start SDL: ") + SDL_GetError();
+            return noWindow(std::string("cannot start SDL: ") + SDL_GetError());
         started_ = true;
+        // Where no display answers, SDL falls back to drawing off screen: a game nobody
+        // sees. That counts as no display, unless SDL_VIDEODRIVER asked for it.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
+            return noWindow("no display to open a window on");
         return {};
     }
 
@@ -82,7 +93,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
     engine::Window window;
     if (std::string error = window.open("Platformer", 1280, 720); !error.empty())
-        return fail(error);
+        return fail(noWindow(error));
     std::string error;
     auto graphics = engine::Graphics::create(*window.renderer(), world.project().assetsDir, error);
     if (!graphics) return fail(error);
@@ -108,7 +119,8 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     bool quit = false;
     double drawnAt = 0;  // when the frame's drawing was done, before presenting it
     world.setFrameStartHook([&](engine::World& w) {
-        translator.setSuspended(pause.ownPause() || advert.showing());
+        // Any advert on screen holds the game as a pause does: the controls are let go.
+        translator.setSuspended(pause.ownPause() || w.services().ads().onScreen() > 0);
         translator.router().update();
         for (SDL_Event e; SDL_PollEvent(&e);) translator.handle(e);
         if (script) script->apply(w, translator.router());

@@ -54,7 +54,7 @@ World* World::current() { return g_current; }
 
 void World::step(float dt) {
     time_.unscaledDeltaTime = std::clamp(dt, 0.0f, Time::kMaxFrameTime);
-    time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
+    time_.deltaTime = time_.unscaledDeltaTime * time_.scale();
     time_.unscaledTime += time_.unscaledDeltaTime;
     time_.time += time_.deltaTime;
     ++time_.frameCount;

@@ -3,6 +3,8 @@
 // several, so "pressed this frame" seen from fixed steps alone would lose a press in a
 // frame without a step and act twice in a frame with two. This keeps the press from
 // its frame until the first fixed step at or after it, and hands it out exactly once.
+// A press made while game time stands still (paused, an advert on screen) is dropped:
+// it never acts once play resumes.
 #include <cstdint>
 
 #include "engine/core/world.h"
@@ -13,6 +15,7 @@ class FixedStepPress {
 public:
     // From onFrame: remembers a press of this frame that no fixed step has taken.
     void noteFrame(const World& world, bool pressedThisFrame) {
+        if (world.time().scale() == 0) return;
         if (pressedThisFrame && takenFrame_ != world.time().frameCount) waiting_ = true;
     }
     // From onFixedStep: true once for each press.

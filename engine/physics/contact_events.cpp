@@ -81,29 +81,25 @@ void ContactEvents::EndContact(b2Contact* contact) {
     Area* a = areaOf(contact->GetFixtureA());
     Area* b = areaOf(contact->GetFixtureB());
     if (!a || !b || otherTouch(contact, a, b)) return;
-    // A begin nobody has heard of yet: the pair hears of neither.
-    for (size_t i = next_; i < events_.size(); ++i) {
-        Event& e = events_[i];
-        if (e.kind == Kind::Begin && !e.cancelled && samePair(e.a.get(), e.b.get(), a, b)) {
-            e.cancelled = true;
-            return;
-        }
-    }
     if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) return;
     Event e;
     e.a = a;
     e.b = b;
     e.kind = Kind::End;
     e.trigger = true;
-    // Ended while its begin is being delivered: the components that heard the begin,
-    // and only they, hear the end. Which ones is known once that delivery is over
-    // (deliver fills it in): a handler may take out either side's area.
-    if (delivering_ && next_ > 0) {
-        const Event& current = events_[next_ - 1];
-        if (current.kind == Kind::Begin && samePair(current.a.get(), current.b.get(), a, b)) {
-            e.a = current.a;
-            e.b = current.b;
-            e.endsCurrent = true;
+    // Ended while its begin is being delivered, or before that begin's turn came (a
+    // handler took one side out): the components that heard the begin, and only they,
+    // hear the end. Which ones is known once that begin's delivery is over (deliver
+    // fills it in).
+    if (delivering_) {
+        for (size_t i = next_ > 0 ? next_ - 1 : 0; i < events_.size(); ++i) {
+            const Event& begin = events_[i];
+            if (begin.kind == Kind::Begin && samePair(begin.a.get(), begin.b.get(), a, b)) {
+                e.a = begin.a;
+                e.b = begin.b;
+                e.endsBegin = i;
+                break;
+            }
         }
     }
     events_.push_back(e);
@@ -113,14 +109,14 @@ bool ContactEvents::live(const Event& e) const {
     Area* a = e.a.get();
     Area* b = e.b.get();
     if (!a || !b || a->removed() || b->removed()) return false;
-    if (a->gameObject().removed() || b->gameObject().removed()) return false;
-    return e.kind == Kind::End || (a->inWorld() && b->inWorld());
+    return !a->gameObject().removed() && !b->gameObject().removed();
 }
 
-// Once a begin's delivery has started, each side hears it for as long as its own area is
-// in the world: a handler that takes its own area out (a shot that bursts on an enemy, a
-// coin that removes itself) does not keep the touch from the other side. An end needs
-// both sides still there.
+// A begin of the step reaches each side for as long as its own area is in the world: a
+// handler that takes an area out (a shot that bursts on an enemy, an enemy killed by
+// the first of two shots, a coin that removes itself) keeps the touch from that side
+// only, whether its own delivery was under way or still to come. An end needs both
+// sides still there.
 bool ContactEvents::hears(const Event& e, Side side) const {
     if (e.kind == Kind::End) return live(e);
     Area* self = (side == kSideA ? e.a : e.b).get();
@@ -161,17 +157,17 @@ void ContactEvents::deliver() {
     delivering_ = true;
     while (next_ < events_.size()) {
         // A copy: handlers may record more events and so move the buffer.
-        Event e = events_[next_++];
-        if (e.cancelled || !live(e)) continue;
-        size_t endsFrom = events_.size();
+        const size_t index = next_++;
+        Event e = events_[index];
+        if (e.kind == Kind::End && !live(e)) continue;
         size_t heardA = deliverTo(e, kSideA);
         size_t heardB = deliverTo(e, kSideB);
-        for (size_t i = endsFrom; i < events_.size(); ++i)
-            if (events_[i].endsCurrent) {
-                events_[i].heardA = heardA;
-                events_[i].heardB = heardB;
-                events_[i].endsCurrent = false;
-            }
+        if (e.kind == Kind::Begin)
+            for (size_t i = index + 1; i < events_.size(); ++i)
+                if (events_[i].endsBegin == index) {
+                    events_[i].heardA = heardA;
+                    events_[i].heardB = heardB;
+                }
     }
     events_.clear();
     next_ = 0;

@@ -40,11 +40,11 @@ private:
         Ref<Area> a, b;
         Kind kind = Kind::Begin;
         bool trigger = false;
-        bool cancelled = false;
-        // An end recorded while its begin was being delivered: once that delivery is
-        // over, heardA and heardB say how many components on each side heard the begin
-        // (the first so many), and only they hear the end.
-        bool endsCurrent = false;
+        // An end recorded while its begin (this index) was being delivered or waiting
+        // its turn: once that begin's delivery is over, heardA and heardB say how many
+        // components on each side heard it (the first so many), and only they hear the
+        // end.
+        size_t endsBegin = SIZE_MAX;
         size_t heardA = SIZE_MAX, heardB = SIZE_MAX;
         // Solid begins: the normal from a to b, a touching point, and each body's
         // velocity there.

@@ -1,5 +1,9 @@
 #include "engine/services/ads.h"
 
+#include <memory>
+
+#include "engine/core/time.h"
+
 namespace engine {
 
 void Ads::initialize(std::string gameId, bool testMode) {
@@ -17,14 +21,39 @@ std::optional<AdContent> Ads::content(std::string_view placement) const {
     return AdContent{std::string(placement), true};
 }
 
+Ads::~Ads() { release(); }
+
+void Ads::setProvider(std::unique_ptr<AdProvider> provider) {
+    release();
+    ++providerGeneration_;
+    provider_ = std::move(provider);
+}
+
+void Ads::release() {
+    time_.holds -= onScreen_;
+    onScreen_ = 0;
+}
+
 void Ads::show(std::string_view placement, std::function<void(AdResult)> done) {
     ++showCalls_;
     if (!isReady(placement)) {
         if (done) done(AdResult::Failed);
         return;
     }
-    provider_->show(
-        placement, done ? std::move(done) : [](AdResult) {});
+    // Held from here until the provider reports the end, once, however often it calls.
+    ++onScreen_;
+    ++time_.holds;
+    auto ended = std::make_shared<bool>(false);
+    provider_->show(placement, [this, ended, generation = providerGeneration_,
+                                done = std::move(done)](AdResult result) {
+        if (*ended) return;
+        *ended = true;
+        if (generation == providerGeneration_ && onScreen_ > 0) {
+            --onScreen_;
+            --time_.holds;
+        }
+        if (done) done(result);
+    });
 }
 
 }  // namespace engine

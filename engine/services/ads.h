@@ -7,6 +7,10 @@
 // is ready, there is no content, and show() reports Failed at once, before it
 // returns. A window backend may install a provider (a placeholder advert); results
 // then come whenever the provider reports them.
+//
+// While an advert is on screen the game is paused: game time stands still (a hold on
+// the world's time, time.h) from the moment the provider starts showing it until it
+// reports how it ended, whatever the result, or until the provider is taken away.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,8 +35,15 @@ public:
     virtual void show(std::string_view placement, std::function<void(AdResult)> done) = 0;
 };
 
+struct Time;
+
 class Ads {
 public:
+    explicit Ads(Time& time) : time_(time) {}
+    ~Ads();
+    Ads(const Ads&) = delete;
+    Ads& operator=(const Ads&) = delete;
+
     void initialize(std::string gameId, bool testMode);
     bool isInitialized() const { return initialized_; }
     const std::string& gameId() const { return gameId_; }
@@ -46,13 +57,22 @@ public:
     // placement that is not ready fails at once.
     void show(std::string_view placement, std::function<void(AdResult)> done = {});
 
-    void setProvider(std::unique_ptr<AdProvider> provider) { provider_ = std::move(provider); }
+    // Replaces the provider; an advert of the old one still on screen no longer holds
+    // the game.
+    void setProvider(std::unique_ptr<AdProvider> provider);
     bool online() const { return provider_ != nullptr; }
 
     int showCalls() const { return showCalls_; }  // show() calls so far, shown or not
+    int onScreen() const { return onScreen_; }    // adverts shown and not yet ended
 
 private:
+    void release();
+
+    Time& time_;
     std::unique_ptr<AdProvider> provider_;
+    int onScreen_ = 0;
+    // Ends reported by an earlier provider are not this one's: they release nothing.
+    unsigned providerGeneration_ = 0;
     std::string gameId_;
     bool testMode_ = false;
     bool initialized_ = false;

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/web_address.h"
 
 namespace engine {
 
-Services::Services(World& world) : world_(world) {}
+Services::Services(World& world) : world_(world), ads_(world.time()) {}
 
 const std::filesystem::path& Services::dataDir() {
     if (dataDir_.empty()) dataDir_ = xdgDataDirectory(kDataFolder);

@@ -26,7 +26,8 @@ void registerUiTypes(TypeRegistry& r) {
         .field("fontSize", &TextLabel::fontSize)
         .field("color", &TextLabel::color)
         .field("world", &TextLabel::world)
-        .field("alignment", &TextLabel::alignment);
+        .field("alignment", &TextLabel::alignment)
+        .field("outline", &TextLabel::outline);
     widget<Image>(r, "Image")
         .field("sprite", &Image::sprite)
         .field("color", &Image::color)

@@ -28,6 +28,9 @@ public:
     // label (floating damage numbers); on the canvas otherwise.
     bool world = false;
     TextAlign alignment = TextAlign::Center;  // within `size`
+    // A rim drawn around every letter, so that the text reads on any background (pale
+    // counters on a pale sky). Fully transparent, the default: none.
+    Color outline{0, 0, 0, 0};
 
     bool onCanvas() const override { return !world; }
 };

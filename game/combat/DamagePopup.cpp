@@ -21,11 +21,14 @@ int hexDigit(char c) {
     return -1;
 }
 
-// "RRGGBB" or "RRGGBBAA", either case; nothing for any other string.
+// Red, green and blue from the first six digits, alpha from digits 7-8 when the string
+// has eight or more, else opaque; either case. Anything after the digits read is
+// ignored. Nothing for a string shorter than six or a non-digit among those read.
 std::optional<engine::Color> parseColor(std::string_view s) {
-    if (s.size() != 6 && s.size() != 8) return std::nullopt;
+    if (s.size() < 6) return std::nullopt;
+    const size_t read = s.size() >= 8 ? 8 : 6;
     float channel[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < s.size(); i += 2) {
+    for (size_t i = 0; i < read; i += 2) {
         int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         channel[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
@@ -86,9 +89,9 @@ void DamagePopup::Setup(int damageAmount, bool isCriticalHit) {
 void DamagePopup::SetupColor(std::string_view Amount, std::string_view color) {
     std::optional<engine::Color> parsed = parseColor(color);
     if (!parsed) {
-        engine::Log::error("DamagePopup: colour \"" + std::string(color) + "\" for \"" +
-                           std::string(Amount) +
-                           "\" is not six or eight hexadecimal digits; the popup is white");
+        engine::Log::error(
+            "DamagePopup: colour \"" + std::string(color) + "\" for \"" + std::string(Amount) +
+            "\" is not RRGGBB or RRGGBBAA in hexadecimal digits; the popup is white");
     }
     begin(Amount, 8.0f, parsed.value_or(engine::Color::white()));
 }

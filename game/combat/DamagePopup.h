@@ -34,8 +34,10 @@ public:
     // The damage in decimal: size 12 in "FF2B00" for a critical hit, else size 8 in
     // "FFC500".
     void Setup(int damageAmount, bool isCriticalHit);
-    // The text as given, size 8, in `color`: "RRGGBB" or "RRGGBBAA". Any other colour
-    // is the caller's mistake: it is logged and the popup is white.
+    // The text as given, size 8, in `color`: "RRGGBB" or "RRGGBBAA" (digits after the
+    // sixth, or the eighth, are not read). A colour shorter than six digits, or with
+    // a non-digit among those read, is the caller's mistake: it is logged and the
+    // popup is white.
     void SetupColor(std::string_view Amount, std::string_view color);
 
     void onCreated() override;

@@ -27,6 +27,10 @@ float Timer::roundHalfToEven(float value) {
     return std::fmod(below, 2.0f) == 0 ? below : below + 1;
 }
 
+bool Timer::lostOnTime() const {
+    return ApplyPets && timeLeft <= 0 && petsCollect::PetsAmount < pets;
+}
+
 void Timer::onStart() {
     text = gameObject().getComponent<engine::TextLabel>();
     timeLeft = static_cast<float>(timeBar);
@@ -48,9 +52,9 @@ void Timer::onFrame() {
     if (timeLeft > 0) return;
     timeLeft = 0;
     if (ApplyPets) {
-        const int found = petsCollect::PetsAmount;
+        const bool lost = lostOnTime();
         clearStage();
-        show(found < pets ? gameOver : portal);
+        show(lost ? gameOver : portal);
     } else {
         show(portal);
         clearStage();

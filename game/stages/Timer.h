@@ -30,6 +30,10 @@ public:
     void onStart() override;
     void onFrame() override;
 
+    // Whether the clock has run out on a stage that requires pets before all were
+    // found: the stage is lost, and the game-over panel shows.
+    bool lostOnTime() const;
+
     // Nearest whole number, halves to the even neighbour.
     static float roundHalfToEven(float value);
 };

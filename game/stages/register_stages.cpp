@@ -1,5 +1,6 @@
 #include "engine/core/registry.h"
 #include "game/stages/LevelUp.h"
+#include "game/stages/StageGoal.h"
 #include "game/stages/Timer.h"
 #include "game/stages/register.h"
 
@@ -22,6 +23,13 @@ void registerStages(engine::TypeRegistry& r) {
         .field("pets", &Timer::pets)
         .field("ApplyPets", &Timer::ApplyPets)
         .field("gameOver", &Timer::gameOver);
+    r.add<StageGoal>("StageGoal")
+        .field("timer", &StageGoal::timer)
+        .field("text", &StageGoal::text)
+        .field("showSeconds", &StageGoal::showSeconds);
+    r.add<GameOverReason>("GameOverReason")
+        .field("timer", &GameOverReason::timer)
+        .field("text", &GameOverReason::text);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/object.h"
+#include "game/stages/Timer.h"
 
 namespace game {
 
@@ -21,6 +22,22 @@ void CounterDisplay::onFrame() {
         len = static_cast<size_t>(std::to_chars(buf + 1, buf + sizeof buf, value).ptr - buf);
     }
     if (engine::TextLabel* label = text.get()) label->text.assign(buf, len);
+}
+
+void petsCollect::onFrame() {
+    const Timer* stage = goal.get();
+    if (!stage || !stage->ApplyPets || stage->pets <= 0) {
+        CounterDisplay::onFrame();
+        return;
+    }
+    if (PetsAmount < 0) PetsAmount = 0;
+    // A few characters ("1/3"): within the label's inline buffer, so a new count
+    // allocates nothing.
+    char buf[24];
+    char* end = std::to_chars(buf, buf + 11, PetsAmount).ptr;
+    *end++ = '/';
+    end = std::to_chars(end, buf + sizeof buf, stage->pets).ptr;
+    if (engine::TextLabel* label = text.get()) label->text.assign(buf, end);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class Timer;
+
 class CounterDisplay : public engine::Component {
 public:
     engine::Ref<engine::TextLabel> text;
@@ -95,9 +97,14 @@ protected:
     int& amount() override { return KeyAmount; }
 };
 
+// In a stage that requires pets, the count shows against the requirement: "1/3".
 class petsCollect : public CounterDisplay {
 public:
     static inline int PetsAmount = -1;
+
+    engine::Ref<Timer> goal;  // the stage timer; none, or no pets required: "X1"
+
+    void onFrame() override;
 
 protected:
     int& amount() override { return PetsAmount; }

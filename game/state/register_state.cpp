@@ -1,4 +1,5 @@
 #include "engine/core/registry.h"
+#include "game/stages/Timer.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "game/state/register.h"
@@ -34,7 +35,9 @@ void registerState(engine::TypeRegistry& r) {
     r.add<RaraBook>("RaraBook").field("text", &RaraBook::text);
     r.add<BossTicket>("BossTicket").field("text", &BossTicket::text);
     r.add<key>("key").field("text", &key::text);
-    r.add<petsCollect>("petsCollect").field("text", &petsCollect::text);
+    r.add<petsCollect>("petsCollect")
+        .field("text", &petsCollect::text)
+        .field("goal", &petsCollect::goal);
 }
 
 }  // namespace game

@@ -93,9 +93,31 @@ TEST(AppModes, BadRunsExitTwoWithOneLine) {
         {{"--headless", "--frames", "1", "--size", "12x"}, "--size needs WIDTHxHEIGHT"},
         {{"--log-slow-frames", "-3"}, "--log-slow-frames needs a number of milliseconds"},
         {{"--timedemo", badDemo.string(), "--input", badDemo.string()}, "not both"},
+        {{"--scene", "Sandbox", "--frames", "1", "--screenshot", (dir.path() / "x.jpg").string()},
+         "game: --screenshot writes a PNG file: give a name ending in .png, got \""},
+        {{"--scene", "Nowhere", "--frames", "1", "--screenshot", (dir.path() / "x.png").string()},
+         "game: unknown scene \"Nowhere\": the build list of " + std::string(GAME_ASSETS_DIR) +
+             "/project.json has Sandbox, MovementArena, TrapArena, CombatArena, Snack1"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(testsupport::refusedWithOneLine(runProcess(GAME_BINARY, c.args), c.says));
+}
+
+// Without a display the window cannot open: the game says so, and how to run without
+// one, instead of playing unseen.
+TEST(AppModes, NoDisplayIsRefusedWithOneLineNamingHeadless) {
+    testsupport::TempDir dir;
+    for (const char* scene : {"Snack1", "Nowhere"}) {
+        auto r = runProcess(
+            GAME_BINARY, {"--scene", scene, "--frames", "1", "--data-dir", dir.path().string()}, {},
+            {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+             "XDG_RUNTIME_DIR=" + dir.path().string()});
+        EXPECT_TRUE(testsupport::refusedWithOneLine(
+            r, std::string(scene) == "Snack1" ? "game: no display to open a window on; without a "
+                                                "display, run with --headless"
+                                              : "game: unknown scene \"Nowhere\""))
+            << scene;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Synthesised clips, the sound bank's files, and audio sources heard through a real
 // SDL audio device (SDL's dummy driver, which needs no sound card).
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <thread>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -108,12 +108,15 @@ TEST(SoundBank, EveryShippedClipLoadsAndBadNamesAreRefusedOnce) {
     EXPECT_NE(engine::Log::lines()[3].text.find("expected a plain file name"), std::string::npos);
 }
 
+// The mixer on SDL's dummy device, held: the test pulls the sound itself, so a clip
+// plays exactly as long as the sound pulled, however fast the machine is.
 class Heard : public testsupport::WorldFixture {
 protected:
     Heard() {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         EXPECT_EQ(mixer.open(), "");
+        mixer.pause(true);
         loadInline(R"({"objects": [{"name": "Gun", "components": [
             {"type": "AudioSource", "clip": "shot"}]}]})");
         source = object("Gun").getComponent<engine::AudioSource>();
@@ -122,14 +125,15 @@ protected:
         mixer.close();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-    // Updates until the source stops playing or two seconds of real time pass.
-    bool playsToItsEnd() {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (source->isPlaying() && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            sound.update(*world);
-        }
-        return !source->isPlaying();
+    // Plays `ms` milliseconds of sound, then lets the sound system look; returns the
+    // loudest sample heard.
+    float hear(int ms) {
+        std::vector<float> out(static_cast<size_t>(engine::Mixer::kSampleRate * ms / 1000));
+        mixer.pull(out.data(), static_cast<int>(out.size()));
+        sound.update(*world);
+        float peak = 0;
+        for (float v : out) peak = std::max(peak, std::abs(v));
+        return peak;
     }
 
     engine::SoundBank bank{std::filesystem::path(GAME_ASSETS_DIR) / "sounds",
@@ -140,21 +144,27 @@ protected:
 };
 
 TEST_F(Heard, APlayedClipEndsAndIsReportedFinished) {
+    // The shot lasts 60 ms: still playing after 50, over after 70, and silent after.
     source->play();
     sound.update(*world);
     EXPECT_TRUE(source->isPlaying());
-    EXPECT_TRUE(playsToItsEnd());
+    EXPECT_GT(hear(50), 0.1f);
+    EXPECT_TRUE(source->isPlaying());
+    hear(20);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(hear(20), 0.0f);
 
     // A looping clip plays on until stopped.
     source->loop = true;
     source->play();
     sound.update(*world);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the 60 ms clip
-    sound.update(*world);
+    EXPECT_GT(hear(150), 0.1f);  // past the 60 ms clip
     EXPECT_TRUE(source->isPlaying());
+    EXPECT_GT(hear(100), 0.1f);
     source->stop();
     sound.update(*world);
     EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(hear(20), 0.0f);
 
     // A clip that does not exist ends at once (one error line) rather than playing forever.
     source->loop = false;

@@ -1,6 +1,7 @@
 // Drawing into an offscreen surface: what lands where, sprites and their mirror
 // image, letterbox bars, and frames that allocate nothing once warm.
 #include <memory>
+#include <utility>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -148,6 +149,56 @@ TEST_F(Drawing, AFullScreenPanelHidesTheControlsAndRingsItsFocusedButton) {
     EXPECT_FALSE(ringed(200 + 30 + 3));
 }
 
+// White digits on a pale sky: the outline rims them in dark, and only where the
+// letters are, in the canvas or in the world.
+TEST_F(Drawing, AnOutlinedTextReadsOnAPaleBackground) {
+    start(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera", "background": "DDEEFF"},
+                                     {"type": "ControllingCameraAspectScript"}]},
+      {"name": "Plain", "position": [0, 3], "components": [{"type": "TextLabel", "world": true,
+        "text": "88", "fontSize": 1.5, "size": [4, 2]}]},
+      {"name": "Rimmed", "position": [0, -3], "components": [{"type": "TextLabel", "world": true,
+        "text": "88", "fontSize": 1.5, "size": [4, 2], "outline": "1E1E28"}]},
+      {"name": "Canvas", "children": [
+        {"name": "Plain", "position": [200, 360], "components": [
+          {"type": "TextLabel", "text": "88", "fontSize": 60, "size": [200, 80]}]},
+        {"name": "Rimmed", "position": [1080, 360], "components": [
+          {"type": "TextLabel", "text": "88", "fontSize": 60, "size": [200, 80],
+           "outline": "1E1E28"}]}]}]})");
+    draw();
+    // Dark and white pixels in a box of the screen (bottom-left origin).
+    auto count = [&](int cx, int cy, int halfW, int halfH) {
+        std::pair<int, int> darkAndWhite{0, 0};
+        for (int y = cy - halfH; y <= cy + halfH; ++y)
+            for (int x = cx - halfW; x <= cx + halfW; ++x) {
+                Rgba p = at(x, y);
+                if (p.r + p.g + p.b < 200) ++darkAndWhite.first;
+                if (p.r > 240 && p.g > 240 && p.b > 240) ++darkAndWhite.second;
+            }
+        return darkAndWhite;
+    };
+    const int ppu = static_cast<int>(720 / 13.5f);
+    struct Case {
+        const char* what;
+        int x, y, halfW, halfH;
+        bool rimmed;
+    } cases[] = {
+        {"canvas, plain", 200, 360, 100, 40, false},
+        {"canvas, rimmed", 1080, 360, 100, 40, true},
+        {"world, plain", 640, 360 + 3 * ppu, 2 * ppu, ppu, false},
+        {"world, rimmed", 640, 360 - 3 * ppu, 2 * ppu, ppu, true},
+    };
+    for (const Case& c : cases) {
+        auto [dark, white] = count(c.x, c.y, c.halfW, c.halfH);
+        EXPECT_GT(white, 200) << c.what << ": the letters";
+        if (c.rimmed)
+            EXPECT_GT(dark, white / 4) << c.what;
+        else
+            EXPECT_EQ(dark, 0) << c.what;
+    }
+    EXPECT_EQ(count(640, 360, 100, 40).first, 0) << "no rim where there is no text";
+}
+
 constexpr const char* kBusy = R"({"objects": [
   {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ControllingCameraAspectScript"}]},
   {"name": "Thing", "position": [1, 1],
@@ -160,7 +211,8 @@ constexpr const char* kBusy = R"({"objects": [
      {"type": "TextLabel", "world": true, "text": "123", "fontSize": 0.5, "size": [3, 1]}]},
   {"name": "Canvas", "children": [
     {"name": "Timer", "position": [640, 680],
-      "components": [{"type": "TextLabel", "text": "58", "size": [200, 50]}]},
+      "components": [{"type": "TextLabel", "text": "58", "size": [200, 50],
+                      "outline": "1E1E28"}]},
     {"name": "Bar", "position": [200, 680],
       "components": [{"type": "Image", "fillAmount": 0.5, "size": [300, 30]}]},
     {"name": "Level", "position": [200, 640],

@@ -283,6 +283,34 @@ TEST_P(PhysicsEventHandlers, AHandlerTakingTheOtherAreaOutEndsThePairForWhoHeard
     EXPECT_EQ(count("coin overlapEnd Player"), count("coin overlapBegin Player"));
 }
 
+TEST_P(PhysicsEventHandlers, ATouchOfTheSameStepStillReachesTheSideLeftInTheWorld) {
+    // Two collectors reach the coin in the same step; whichever is told first takes it
+    // out. The other still hears that it touched the coin, and hears the end unless the
+    // coin was removed; the coin hears nothing after it was taken out.
+    loadInline(std::string(R"({"objects": [
+        {"name": "Coin", "components": [
+            {"type": "CircleArea", "isTrigger": true}, {"type": "Listener", "label": "coin"}]},
+        {"name": "Left", "position": [-0.6, 1.2], "components": [
+            {"type": "Body", "gravityScale": 0, "velocity": [0, -3]}, {"type": "BoxArea"},
+            {"type": "TakeOther", "action": ")") +
+               GetParam() + R"("}, {"type": "Listener", "label": "left"}]},
+        {"name": "Right", "position": [0.6, 1.2], "components": [
+            {"type": "Body", "gravityScale": 0, "velocity": [0, -3]}, {"type": "BoxArea"},
+            {"type": "TakeOther", "action": ")" +
+               GetParam() + R"("}, {"type": "Listener", "label": "right"}]}]})");
+    seconds(1.5);
+    Lines all = heard();
+    auto count = [&](const std::string& line) { return std::count(all.begin(), all.end(), line); };
+    const int ends = std::string(GetParam()) == "remove" ? 0 : 1;
+    for (const char* side : {"left", "right"}) {
+        EXPECT_EQ(count(std::string(side) + " overlapBegin Coin"), 1) << side;
+        EXPECT_EQ(count(std::string(side) + " overlapEnd Coin"), ends) << side;
+    }
+    EXPECT_LE(count("coin overlapBegin Left") + count("coin overlapBegin Right"), 1);
+    EXPECT_EQ(count("coin overlapEnd Left"), count("coin overlapBegin Left"));
+    EXPECT_EQ(count("coin overlapEnd Right"), count("coin overlapBegin Right"));
+}
+
 INSTANTIATE_TEST_SUITE_P(PhysicsEvents, PhysicsEventHandlers,
                          ::testing::Values("remove", "hide", "disableArea"));
 

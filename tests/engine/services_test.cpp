@@ -1,6 +1,7 @@
 #include "engine/services/services.h"
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,6 +152,66 @@ TEST_F(Services, AProviderServesReadyPlacementsOnceInitialised) {
     EXPECT_EQ(p.shown, (std::vector<std::string>{"video"}));
     EXPECT_EQ(results,
               (std::vector<engine::AdResult>{engine::AdResult::Skipped, engine::AdResult::Failed}));
+}
+
+// An advert on screen pauses the game until the provider reports its end, however it
+// ends; a time scale the game set meanwhile is the one in force afterwards.
+TEST_F(Services, AnAdvertOnScreenStopsGameTimeUntilItEnds) {
+    struct HeldAdvert : engine::AdProvider {
+        std::function<void(engine::AdResult)> done;
+        bool isReady(std::string_view) override { return !done; }
+        void show(std::string_view, std::function<void(engine::AdResult)> d) override {
+            done = std::move(d);
+        }
+    };
+    struct Case {
+        const char* what;
+        float scaleSetMeanwhile;  // negative: the game leaves the scale alone
+        std::function<void(HeldAdvert&, engine::Ads&)> end;
+        float scaleAfter;
+    } cases[] = {
+        {"finished", -1, [](HeldAdvert& p, engine::Ads&) { p.done(engine::AdResult::Finished); },
+         0.5f},
+        {"skipped, told twice", -1,
+         [](HeldAdvert& p, engine::Ads&) {
+             auto done = p.done;
+             done(engine::AdResult::Skipped);
+             done(engine::AdResult::Skipped);
+         },
+         0.5f},
+        {"failed while showing", -1,
+         [](HeldAdvert& p, engine::Ads&) { p.done(engine::AdResult::Failed); }, 0.5f},
+        {"provider taken away", -1, [](HeldAdvert&, engine::Ads& ads) { ads.setProvider(nullptr); },
+         0.5f},
+        {"the game unpaused meanwhile", 1,
+         [](HeldAdvert& p, engine::Ads&) { p.done(engine::AdResult::Finished); }, 1},
+    };
+    for (const Case& c : cases) {
+        makeWorld();
+        auto provider = std::make_unique<HeldAdvert>();
+        HeldAdvert& p = *provider;
+        engine::Ads& ads = services().ads();
+        ads.setProvider(std::move(provider));
+        ads.initialize("1234567", true);
+        world->time().timeScale = 0.5f;
+        std::vector<engine::AdResult> results;
+        ads.show("video", [&](engine::AdResult r) { results.push_back(r); });
+        const double clock = world->time().time;
+        frames(30);
+        if (c.scaleSetMeanwhile >= 0) world->time().timeScale = c.scaleSetMeanwhile;
+        frames(30);
+        EXPECT_EQ(world->time().time, clock) << c.what;
+        EXPECT_EQ(world->time().deltaTime, 0) << c.what;
+        EXPECT_EQ(ads.onScreen(), 1) << c.what;
+
+        c.end(p, ads);
+        EXPECT_EQ(ads.onScreen(), 0) << c.what;
+        const bool reported = std::string(c.what) != "provider taken away";
+        EXPECT_EQ(results.size(), reported ? 1u : 0u) << c.what;
+        frames(1);
+        EXPECT_FLOAT_EQ(world->time().deltaTime, kFrame * c.scaleAfter) << c.what;
+        EXPECT_EQ(world->time().timeScale, c.scaleAfter) << c.what;
+    }
 }
 
 // ---- tweens

@@ -58,7 +58,7 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
         std::vector<std::string> args;
         std::string says;
     } cases[] = {
-        {{"--headless", "--scene", "Nowhere", "--frames", "1"}, "unknown scene \"Nowhere\""},
+        {{"--headless", "--scene", "Nowhere", "--frames", "1"}, "game: unknown scene \"Nowhere\""},
         {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", badScript.string()},
          badScript.string() + ":2:"},
         {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input",

@@ -6,15 +6,17 @@
 
 #include "support/build_list.h"
 #include "support/run_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class EveryScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
+    testsupport::TempDir data;  // a save folder of its own: no other run's save file
     auto r =
         testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
-                                              "--seed", "1", "--data-dir", ::testing::TempDir()});
+                                              "--seed", "1", "--data-dir", data.path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // A fresh data directory has no save yet: that one line is expected, nothing else.
     std::istringstream lines(r.err);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_process.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ struct Checkpoint {
 
 // The object's position in the dump of a headless run.
 std::optional<std::pair<float, float>> dumpedPosition(const Checkpoint& c) {
+    testsupport::TempDir data;  // a save folder of its own: no other run's save file
     auto r = testsupport::runProcess(
         GAME_BINARY, {"--headless", "--scene", c.scene, "--seconds", c.seconds, "--input",
                       std::string(GAME_ASSETS_DIR) + "/demos/" + c.demo, "--seed", "1",
-                      "--data-dir", ::testing::TempDir(), "--dump-scene"});
+                      "--data-dir", data.path().string(), "--dump-scene"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     std::istringstream in(r.out);

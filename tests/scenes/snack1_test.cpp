@@ -10,6 +10,7 @@
 #include "engine/core/project.h"
 #include "engine/input/input_script.h"
 #include "engine/services/services.h"
+#include "engine/ui/text_label.h"
 #include "game/state/playerData.h"
 #include "game/state/saveSystem.h"
 #include "support/game_fixture.h"
@@ -72,6 +73,7 @@ TEST_F(Snack1, TheDemoPlaysTheStageFromStartToTheExit) {
     const int coins = reg("ScoreCoins.CoinsAmount");
     EXPECT_GE(coins, 12);  // the twelve along the way, and whatever the walkers dropped
     EXPECT_EQ(reg("petsCollect.PetsAmount"), 3);
+    EXPECT_EQ(object("Canvas/Pets").getComponent<engine::TextLabel>()->text, "3/3");
     EXPECT_EQ(reg("LegendryBook.LegendryBookAmount"), 1);
     EXPECT_EQ(reg("RaraBook.RaraBookAmount"), 1);
     EXPECT_EQ(reg("Actichment.ActichmentAmount"), 1);

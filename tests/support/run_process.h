@@ -1,6 +1,8 @@
 #pragma once
 // Runs an executable with arguments (no shell) and collects its exit code, standard
-// output and standard error. Standard input gets `input`.
+// output and standard error. Standard input gets `input`. The program inherits this
+// process's environment with `environment` applied: "NAME=VALUE" sets a variable,
+// a bare "NAME" removes it.
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ struct ProcessResult {
 };
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input = {});
+                         const std::string& input = {},
+                         const std::vector<std::string>& environment = {});
 
 // How a bad argument or file must end a run: exit code 2 and one line on standard
 // error that contains `says`.

@@ -77,6 +77,17 @@ void Mixer::stop(uint32_t voice) {
     SDL_UnlockAudioDevice(device_);
 }
 
+void Mixer::pause(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+void Mixer::pull(float* out, int samples) {
+    if (!device_) return;
+    SDL_LockAudioDevice(device_);
+    mix(out, samples);
+    SDL_UnlockAudioDevice(device_);
+}
+
 bool Mixer::playing(uint32_t voice) const {
     if (!device_ || !voice) return false;
     SDL_LockAudioDevice(device_);

@@ -35,6 +35,13 @@ public:
     void stop(uint32_t voice);
     bool playing(uint32_t voice) const;
 
+    // Holds the device: it plays silence and takes nothing from the voices.
+    void pause(bool paused);
+    // Mixes the voices' next `samples` samples into `out`, as the device does. With
+    // the device held, sound goes on only as fast as it is pulled (tests hear sound
+    // this way, whatever the speed of the machine).
+    void pull(float* out, int samples);
+
 private:
     struct Voice {
         const SoundClip* clip = nullptr;

@@ -145,7 +145,7 @@ void Renderer::fillCircle(Vec2 centre, float radius, Color color, int segments) 
 }
 
 void Renderer::drawText(uint64_t key, const std::string& text, float pixels, Color color,
-                        SDL_FRect box, int align) {
+                        SDL_FRect box, int align, Color outline) {
     if (text.empty() || color.a <= 0 || !(pixels >= 1) || pixels > 4096) return;
     const TextTexture& t = text_.get(key, text, static_cast<int>(std::lround(pixels)));
     if (!t.texture) return;
@@ -154,10 +154,24 @@ void Renderer::drawText(uint64_t key, const std::string& text, float pixels, Col
     float w = static_cast<float>(t.width) * scale, h = static_cast<float>(t.height) * scale;
     float x = align == 0 ? box.x : align == 2 ? box.x + box.w - w : box.x + (box.w - w) / 2;
     SDL_FRect dst{x, box.y + (box.h - h) / 2, w, h};
-    SDL_Color c = toSdl(color);
-    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t.texture, c.a);
-    SDL_RenderCopyF(&sdl_, t.texture, nullptr, &dst);
+    auto copy = [&](Color tint, float dx, float dy) {
+        SDL_Color c = toSdl(tint);
+        SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t.texture, c.a);
+        SDL_FRect at{dst.x + dx, dst.y + dy, dst.w, dst.h};
+        SDL_RenderCopyF(&sdl_, t.texture, nullptr, &at);
+    };
+    // The rim: the same letters in the outline colour, shifted around the eight
+    // compass points, under the text. It fades with the text.
+    if (outline.a > 0) {
+        const float d = std::max(1.0f, pixels * 0.07f);
+        const Color rim{outline.r, outline.g, outline.b, outline.a * color.a};
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398163f;  // an eighth of a turn
+            copy(rim, std::round(d * std::cos(angle)), std::round(d * std::sin(angle)));
+        }
+    }
+    copy(color, 0, 0);
 }
 
 void Renderer::drawCard(std::string_view title, std::string_view hint) {

@@ -87,8 +87,10 @@ private:
     void fillCircle(Vec2 centre, float radius, Color color, int segments = 28);
     // `key` identifies the cached texture; `pixels` is the font size on screen. The
     // text is centred in `box` vertically, and aligned in it (0 left, 1 centre, 2 right).
+    // An outline that is not fully transparent rims the letters, a little under a
+    // tenth of the font size wide.
     void drawText(uint64_t key, const std::string& text, float pixels, Color color, SDL_FRect box,
-                  int align);
+                  int align, Color outline = {0, 0, 0, 0});
 
     SDL_Renderer& sdl_;
     SpriteLibrary& sprites_;

@@ -48,7 +48,7 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
             auto& label = static_cast<const TextLabel&>(w);
             float scale = std::abs(w.transform().lossyScale().y);
             drawText(keyOf(label), label.text, label.fontSize * s * scale, label.color, r,
-                     static_cast<int>(label.alignment));
+                     static_cast<int>(label.alignment), label.outline);
             return;
         }
         case Panel_: {

@@ -166,7 +166,7 @@ void Renderer::drawWorldItem(const Item& item) {
             float w = label.size.x * sx * pixelsPerUnit_, h = label.size.y * sy * pixelsPerUnit_;
             SDL_FRect box{centre.x - w / 2, centre.y - h / 2, w, h};
             drawText(keyOf(label), label.text, label.fontSize * pixelsPerUnit_ * sy, label.color,
-                     box, static_cast<int>(label.alignment));
+                     box, static_cast<int>(label.alignment), label.outline);
             return;
         }
         default:

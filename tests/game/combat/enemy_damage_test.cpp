@@ -305,6 +305,61 @@ TEST_F(EnemyDamage, AShotAndTheEnemyItMeetsBothAct) {
     }
 }
 
+// Two of the game's shots reach an enemy in the same physics step. Each bursts there,
+// also the second when the first has killed the enemy; the enemy takes the hits it
+// lives for and dies once.
+TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
+    struct Case {
+        int health;
+        int hits;  // the enemy's hits: the second does not reach a dead enemy
+    } cases[] = {{100, 1}, {100000, 2}};
+    for (const Case& c : cases) {
+        const std::string what = "health " + std::to_string(c.health);
+        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        loadInline(R"({"objects": [
+            {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
+            {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [
+                {"type": "BoxArea"},
+                {"type": "EnemyDamaged", "Health": )" +
+                   std::to_string(c.health) + R"(, "levelup": 7, "Effect": "#Effect_EnemyDeath",
+                 "Coin": "#Pickup_Coin"}]}]})");
+        world->spawn("Shot_Base", {0, 0.2f, 0});
+        world->spawn("Shot_Base", {0, -0.2f, 0});
+        // Each hit rolls 150 and no critical; the kill drops three coins.
+        Random::clearQueue();
+        for (double roll : c.hits == 1 ? std::vector<double>{150, 99, 3, 0.5, 1, 0, 1, -0.5, 1}
+                                       : std::vector<double>{150, 99, 150, 99})
+            Random::queue(roll);
+        auto shots = [this] {
+            int n = 0;
+            for (const auto& o : world->objects())
+                if (o->name == "Shot_Base" && !o->removed()) ++n;
+            return n;
+        };
+        // Step by step until the first shot meets the enemy: the second is gone too.
+        for (int step = 0; step < 50 && shots() == 2; ++step) frames(1, engine::Time::kFixedStep);
+        EXPECT_EQ(shots(), 0) << what;
+        int bursts = 0, deaths = 0, coins = 0;
+        for (const auto& o : world->objects()) {
+            if (o->removed()) continue;
+            bursts += o->name == "ShotBurst_Base";
+            deaths += o->name == "Effect_EnemyDeath";
+            coins += o->name.starts_with("Coin");
+        }
+        EXPECT_EQ(bursts, 2) << what;
+        EXPECT_EQ(popups().size(), static_cast<size_t>(c.hits)) << what;
+        if (c.hits == 1) {
+            EXPECT_EQ(world->find("Enemy"), nullptr) << what;
+            EXPECT_EQ(deaths, 1) << what;
+            EXPECT_EQ(coins, 3) << what;
+            EXPECT_EQ(game::LevelUp::experience, 7) << what;
+        } else {
+            EXPECT_EQ(enemy().Health, c.health - 300) << what;
+        }
+        EXPECT_EQ(Random::queued(), 0u) << what;
+    }
+}
+
 TEST_F(EnemyDamage, WithoutAHealthBarAContactSaysSoOnceAndHurtsNobody) {
     loadGameScene(R"({"objects": [
         {"name": "Enemy", "tag": "danger", "components": [

@@ -110,9 +110,38 @@ TEST_F(Popup, TextSizeAndColourOfEachKind) {
              return DamagePopup::No({1, 2, 0}, "+1", "FFF");
          },
          "+1", 8, white, true},
-        {"seven digits",
+        {"seven digits: the seventh is not read",
          [] {
              return DamagePopup::No({1, 2, 0}, "+1", "FFB3008");
+         },
+         "+1",
+         8,
+         {1, 179 / 255.0f, 0, 1},
+         false},
+        {"nine digits: alpha from the seventh and eighth",
+         [] {
+             return DamagePopup::No({1, 2, 0}, "+1", "FFB30080F");
+         },
+         "+1",
+         8,
+         {1, 179 / 255.0f, 0, 128 / 255.0f},
+         false},
+        {"ten digits",
+         [] {
+             return DamagePopup::No({1, 2, 0}, "+1", "00DBFF4000");
+         },
+         "+1",
+         8,
+         {0, 219 / 255.0f, 1, 64 / 255.0f},
+         false},
+        {"five digits",
+         [] {
+             return DamagePopup::No({1, 2, 0}, "+1", "FFB30");
+         },
+         "+1", 8, white, true},
+        {"alpha not hex",
+         [] {
+             return DamagePopup::No({1, 2, 0}, "+1", "FFB300ZZ1");
          },
          "+1", 8, white, true},
         {"not hex",

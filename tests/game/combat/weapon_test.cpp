@@ -1,6 +1,7 @@
 // The weapon, its projectiles and the coin-contact effect.
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,62 @@ TEST_F(Weapon, TheZKeyFiresOnEachPressUnlessTheGateIsRaised) {
                 EXPECT_EQ(count("Bolt"), 0) << "the gate holds the button too";
             }
         }
+    }
+}
+
+// Z and X pressed while the game stands still, paused by the game or held by an
+// advert on screen, are dropped: nothing fires or turns over once play resumes. A
+// press after resuming acts as usual.
+TEST_F(Weapon, KeysPressedWhilePausedDoNothingOnceResumed) {
+    for (const char* pause : {"time scale 0", "advert on screen"}) {
+        SCOPED_TRACE(pause);
+        makeGameWorld();
+        loadGameScene(R"({"objects": [
+            {"name": "Weapon", "components": [{"type": "wepn", "Base": "#Bolt"}]},
+            {"name": "Hero", "position": [0, 5], "components": [
+                {"type": "Body", "gravityScale": 3}, {"type": "BoxArea"},
+                {"type": "PlayerGravty"}]}]})");
+        auto& hero = *object("Hero").getComponent<engine::Body>();
+        auto setPaused = [&](bool paused) {
+            if (std::string(pause) == "time scale 0")
+                world->time().timeScale = paused ? 0.0f : 1.0f;
+            else
+                world->time().holds = paused ? 1 : 0;
+        };
+        // Both keys go down or up at the start of the next frame, as from the keyboard.
+        std::optional<bool> keysDown;
+        world->setFrameStartHook([&keysDown](engine::World& w) {
+            if (keysDown)
+                for (const char* key : {"Z", "X"}) w.input().setKey(key, *keysDown);
+            keysDown.reset();
+        });
+        auto keys = [&](bool down) {
+            keysDown = down;
+            frames(1);
+        };
+        frames(3);
+        setPaused(true);
+        keys(true);
+        keys(false);
+        frames(5);
+        setPaused(false);
+        frames(10);
+        EXPECT_EQ(count("Bolt"), 0);
+        EXPECT_EQ(hero.gravityScale(), 3);
+
+        setPaused(true);
+        keys(true);  // still held when play resumes
+        setPaused(false);
+        frames(10);
+        keys(false);
+        EXPECT_EQ(count("Bolt"), 0);
+        EXPECT_EQ(hero.gravityScale(), 3);
+
+        keys(true);
+        keys(false);
+        frames(2);
+        EXPECT_EQ(count("Bolt"), 1);
+        EXPECT_EQ(hero.gravityScale(), -3);
     }
 }
 

@@ -1,6 +1,8 @@
 // Continue after game over, replay from the pause menu, and the enemies brought back
 // after the extra-time advert.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,42 @@ TEST_F(Continue, AdvertsAreAskedForButNeverAwaited) {
             world->services().ads().setProvider(nullptr);
         }
     }
+}
+
+// An advert that stays on screen until the test ends it, as the player would.
+class AdvertOnScreen : public engine::AdProvider {
+public:
+    bool isReady(std::string_view) override { return !done; }
+    void show(std::string_view, std::function<void(engine::AdResult)> d) override {
+        done = std::move(d);
+    }
+    void end() { std::exchange(done, {})(engine::AdResult::Skipped); }
+    std::function<void(engine::AdResult)> done;
+};
+
+// The replay unpauses the game, but while its advert is on screen nothing moves; once
+// the advert is gone the stage reloads 0.4 s later and plays at full speed.
+TEST_F(Continue, ReplayWaitsBehindItsAdvertAndThenPlaysUnpaused) {
+    auto ads = std::make_unique<AdvertOnScreen>();
+    AdvertOnScreen& advert = *ads;
+    world->services().ads().setProvider(std::move(ads));
+    playABit();
+    world->time().timeScale = 0;  // the pause menu
+    engine::Ref<PlayerState> hub = PlayerState::ps;
+    const float left = game::Timer::timeLeft;
+
+    PlayerState::ps->Rebeat();
+    ASSERT_TRUE(advert.done) << "the advert is on screen";
+    seconds(3);
+    EXPECT_TRUE(hub);
+    EXPECT_EQ(game::Timer::timeLeft, left);
+
+    advert.end();
+    seconds(0.35);
+    EXPECT_TRUE(hub);
+    seconds(0.1);
+    expectFreshStage(hub);
+    EXPECT_EQ(world->time().scale(), 1.0f);
 }
 
 TEST_F(Continue, EveryThingbackShowsOnlyTheListedObjectsAndHealsThirty) {
