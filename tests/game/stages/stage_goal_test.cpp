@@ -76,7 +76,9 @@ TEST_F(Goal, TheGoalTheCounterAndTheReasonFollowThePetsTheStageRequires) {
         seconds(c.knockedOut ? 0.5 : 5.5);
         EXPECT_EQ(world->find("GameOver") != nullptr, c.reason != nullptr);
         EXPECT_EQ(world->find("Portal") != nullptr, c.reason == nullptr);
-        if (c.reason) EXPECT_EQ(text("GameOver/Reason"), c.reason);
+        if (c.reason) {
+            EXPECT_EQ(text("GameOver/Reason"), c.reason);
+        }
     }
 }
 
