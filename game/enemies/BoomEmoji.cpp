@@ -1,8 +1,8 @@
 #include "game/enemies/BoomEmoji.h"
 
-#include "game/combat/HealthBarShrink.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/combat/HealthBarShrink.h"
 #include "game/enemies/EmojiEnemy.h"
 #include "game/enemies/enemy_moves.h"
 

@@ -23,7 +23,7 @@ public:
     static constexpr float kSearchPeriod = 0.5f;  // seconds between two looks for the player
 
     bool hasSpawn = false;
-    engine::Ref<MoveScript> moveScript;  // taken when created; nothing reads it
+    engine::Ref<MoveScript> moveScript;              // taken when created; nothing reads it
     std::vector<engine::Ref<WeaponScript>> weapons;  // on itself and its children
     engine::Ref<engine::GameObject> target;
     bool searchingForThePlayer = false;

@@ -15,8 +15,8 @@ class PlatformManager : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> platforms;
     int numberOfPlatforms = 0;
-    int toggleTime = 0;     // cycles each platform waits hidden
-    float cycleTime = 2;    // seconds
+    int toggleTime = 0;   // cycles each platform waits hidden
+    float cycleTime = 2;  // seconds
 
     void onStart() override;
 

@@ -1,11 +1,11 @@
 #include "game/enemies/Teraser.h"
 
-#include "game/combat/HealthBarShrink.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics/area.h"
 #include "game/combat/DamagePopup.h"
+#include "game/combat/HealthBarShrink.h"
 #include "game/enemies/enemy_moves.h"
 #include "game/state/CounterDisplay.h"
 
@@ -23,12 +23,18 @@ struct Prize {
 // The prize of a roll of 1..15.
 Prize prizeFor(int roll) {
     switch (roll) {
-        case 1: return {&UniqueStar::UniqueStarAmount, 1, "Uquie Star +1", "FFB300"};
-        case 2: return {&LegendryBook::LegendryBookAmount, 1, "Uquie Book +1", "FFFAB4"};
-        case 3: return {&RaraBook::RaraBookAmount, 1, "Rare Book", "00DE6E"};
-        case 5: return {&Actichment::ActichmentAmount, 2, "Actichment +2", "FF8A00"};
-        case 6: return {&ScoreCoins::CoinsAmount, 5, "Coins +5", "FFD23F"};
-        default: return {&OmzAmount::OMZAmount, 5, "OMZ +5", "00DBFF"};
+        case 1:
+            return {&UniqueStar::UniqueStarAmount, 1, "Uquie Star +1", "FFB300"};
+        case 2:
+            return {&LegendryBook::LegendryBookAmount, 1, "Uquie Book +1", "FFFAB4"};
+        case 3:
+            return {&RaraBook::RaraBookAmount, 1, "Rare Book", "00DE6E"};
+        case 5:
+            return {&Actichment::ActichmentAmount, 2, "Actichment +2", "FF8A00"};
+        case 6:
+            return {&ScoreCoins::CoinsAmount, 5, "Coins +5", "FFD23F"};
+        default:
+            return {&OmzAmount::OMZAmount, 5, "OMZ +5", "00DBFF"};
     }
 }
 

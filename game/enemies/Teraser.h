@@ -12,7 +12,7 @@ class HealthBarShrink;
 
 class Teraser : public engine::Component {
 public:
-    int rand = 0;  // the last roll
+    int rand = 0;                              // the last roll
     engine::Ref<HealthBarShrink> healtShrink;  // found; a chest hurts nobody
 
     void onStart() override;

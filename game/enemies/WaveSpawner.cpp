@@ -7,8 +7,8 @@
 
 namespace engine {
 
-void FieldCodec<game::WaveSpawner::Wave>::load(const nlohmann::json& j,
-                                               game::WaveSpawner::Wave& v, LoadContext& ctx) {
+void FieldCodec<game::WaveSpawner::Wave>::load(const nlohmann::json& j, game::WaveSpawner::Wave& v,
+                                               LoadContext& ctx) {
     if (!j.is_object()) ctx.fail("expected a wave object, got " + describeJson(j));
     const std::string base = ctx.where;
     for (const auto& [key, value] : j.items()) {

@@ -17,7 +17,7 @@ public:
     float Distance = 0;                  // attack range
     bool applyShot = false;              // show ShotPoint while attacking
     engine::Ref<engine::GameObject> ShotPoint;
-    float speed = 3;  // units per second
+    float speed = 3;                // units per second
     bool applyAtkAnimation = true;  // without it the pose and ShotPoint never change
 
     void onStart() override;

@@ -1,7 +1,7 @@
 #include "game/enemies/fire_breath.h"
 
-#include "game/combat/HealthBarShrink.h"
 #include "engine/core/world.h"
+#include "game/combat/HealthBarShrink.h"
 #include "game/enemies/enemy_moves.h"
 #include "game/enemies/explosion.h"
 

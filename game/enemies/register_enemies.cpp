@@ -1,5 +1,5 @@
-#include "game/combat/HealthBarShrink.h"
 #include "engine/core/registry.h"
+#include "game/combat/HealthBarShrink.h"
 #include "game/enemies/BoomEmoji.h"
 #include "game/enemies/BossShotScript.h"
 #include "game/enemies/Dynamite.h"
