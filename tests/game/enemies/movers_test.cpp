@@ -2,11 +2,11 @@
 // the two ways of turning, the gunner's search and spawn-in, the flyers.
 #include <gtest/gtest.h>
 
+#include "enemies_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/area.h"
-#include "enemies_fixture.h"
 #include "game/enemies/EnemyG.h"
 #include "game/enemies/FlyDragon.h"
 #include "game/enemies/WeaponScript.h"
@@ -21,7 +21,9 @@ using engine::Vec3;
 
 class Movers : public testsupport::EnemiesFixture {
 protected:
-    static Vec3 facing(const engine::GameObject& o) { return o.transform.rotation() * Vec3{1, 0, 0}; }
+    static Vec3 facing(const engine::GameObject& o) {
+        return o.transform.rotation() * Vec3{1, 0, 0};
+    }
     static Vec3 poseFacing(float y) { return engine::Quat::euler(0, y, -2) * Vec3{1, 0, 0}; }
 };
 
