@@ -40,7 +40,10 @@ protected:
      "components": [{"type": "BoxArea", "size": [200, 1]}]},)") +
                    heroJson + extra + "]}");
         frames(1, 0);
-        engine::Log::clear();  // the hub's word about the missing save file
+        startErrors.clear();
+        for (const std::string& e : errors())
+            if (e.rfind("not found save", 0) != 0) startErrors.push_back(e);
+        engine::Log::clear();  // and with it the hub's word about the missing save file
     }
 
     float health() {
@@ -80,6 +83,9 @@ protected:
         return out;
     }
     void steps(int n) { frames(n, engine::Time::kFixedStep); }
+
+    // The error lines of the stage's first frame, less the hub's about the save file.
+    std::vector<std::string> startErrors;
 };
 
 }  // namespace testsupport

@@ -2,10 +2,10 @@
 // enemy projectile does when it meets the character or the ground.
 #include <gtest/gtest.h>
 
+#include "enemies_fixture.h"
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/ui/slider.h"
-#include "enemies_fixture.h"
 #include "game/enemies/ShotScript.h"
 #include "game/enemies/SpecialWepnScript.h"
 #include "game/enemies/WeaponScript.h"
@@ -49,8 +49,8 @@ TEST_F(Guns, EachGunFiresOnlyUnderItsOwnGateAndSwitch) {
         plain().Do = c.doSwitch;
         plain().Attack(true);
         special().Attack(true);
-        const std::string what = std::to_string(c.gate) + std::to_string(c.doSwitch) +
-                                 std::to_string(c.specialGate);
+        const std::string what =
+            std::to_string(c.gate) + std::to_string(c.doSwitch) + std::to_string(c.specialGate);
         EXPECT_EQ(count("Bullet_Enemy"), c.plainShots) << what;
         EXPECT_EQ(count("Bullet_Homing"), c.specialShots) << what;
         EXPECT_EQ(plain().shootCooldown, c.plainShots ? 0.25f : 0) << what;
@@ -140,8 +140,8 @@ TEST_F(Guns, ProjectilesMeetingTheCharacterOrTheGround) {
     for (const auto& c : cases) {
         loadStage({0, 0});
         const std::string what = std::string(c.projectile) + (c.onCharacter ? " on" : " off");
-        engine::GameObject& p = spawn(c.projectile, c.onCharacter ? engine::Vec2{-1.2f, 0}
-                                                                  : engine::Vec2{5, -19.3f});
+        engine::GameObject& p =
+            spawn(c.projectile, c.onCharacter ? engine::Vec2{-1.2f, 0} : engine::Vec2{5, -19.3f});
         if (auto* move = p.getComponent<game::MoveScript>()) move->direction = {1, 0};
         p.getComponent<engine::Body>()->setVelocity(c.onCharacter ? engine::Vec2{4, 0}
                                                                   : engine::Vec2{0, -3});
