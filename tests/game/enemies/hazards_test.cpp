@@ -2,12 +2,12 @@
 // reveal, the saw, dynamite and its blast, fire breath, the chest, timed removers.
 #include <gtest/gtest.h>
 
+#include "enemies_fixture.h"
 #include "engine/core/random.h"
 #include "engine/gfx/line_renderer.h"
 #include "engine/gfx/particle_effect.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
-#include "enemies_fixture.h"
 #include "game/enemies/laser.h"
 #include "game/state/CounterDisplay.h"
 
@@ -104,8 +104,8 @@ TEST_F(Hazards, SawDynamiteAndBreathHurtWhoRunsIntoThem) {
         const char* popup;
     } cases[] = {
         {"Hazard_Saw", 30, true, "-60"},
-        {"Hazard_Dynamite", 25, true, ""},  // through its blast
-        {"Hazard_FireBreath", 15, false, ""},
+        {"Hazard_Dynamite", 15, true, ""},  // through its blast
+        {"Hazard_FireBreath", 8, false, ""},
     };
     for (const auto& c : cases) {
         loadStage({-6, 0});

@@ -1,8 +1,8 @@
 // The wave spawner's cycle and log, and platforms taking turns.
 #include <gtest/gtest.h>
 
-#include "engine/core/log.h"
 #include "enemies_fixture.h"
+#include "engine/core/log.h"
 #include "game/enemies/WaveSpawner.h"
 
 namespace {
@@ -18,7 +18,8 @@ protected:
         while (world->time().time < until - 1e-6) {
             steps(1);
             const auto& lines = engine::Log::lines();
-            for (; seen < lines.size(); ++seen) out.emplace_back(world->time().time, lines[seen].text);
+            for (; seen < lines.size(); ++seen)
+                out.emplace_back(world->time().time, lines[seen].text);
         }
         return out;
     }
@@ -118,8 +119,8 @@ TEST_F(Spawners, PlatformsTakeTurnsInListOrder) {
     {"name": "P1"}, {"name": "P2", "shown": false}, {"name": "P3", "shown": false},
     {"name": "Manager", "components": [{"type": "PlatformManager", "cycleTime": 2,
         "platforms": ["@P1", "@P2", "@P3"]}]})");
-    const std::vector<std::pair<double, const char*>> expected = {
-        {1, "P1"}, {3, "P2"}, {5, "P3"}, {7, "P1"}, {9, "P2"}, {13, "P1"}};
+    const std::vector<std::pair<double, const char*>> expected = {{1, "P1"}, {3, "P2"}, {5, "P3"},
+                                                                  {7, "P1"}, {9, "P2"}, {13, "P1"}};
     for (const auto& [at, shownOne] : expected) {
         seconds(at - world->time().time);
         for (const char* p : {"P1", "P2", "P3"})
@@ -132,7 +133,8 @@ TEST_F(Spawners, ASinglePlatformBlinksForItsCycleTime) {
     {"name": "P1"},
     {"name": "Manager", "components": [{"type": "PlatformManager", "cycleTime": 1,
         "platforms": ["@P1"]}]})");
-    for (auto [at, shown] : std::vector<std::pair<double, bool>>{{0.5, true}, {1.5, false}, {2.5, true}}) {
+    for (auto [at, shown] :
+         std::vector<std::pair<double, bool>>{{0.5, true}, {1.5, false}, {2.5, true}}) {
         seconds(at - world->time().time);
         EXPECT_EQ(named("P1").activeSelf(), shown) << at;
     }
