@@ -67,7 +67,8 @@ TEST_F(Arena, TheEnemyArenaDemoFightsEveryKindOfEnemy) {
     until(24);
     // The four placed enemies were shot down; the turret on its ledge is out of the line
     // of fire. Each kill granted its experience: 20 + 25 + 30 + 10, and the waves' too.
-    for (const char* gone : {"Walker", "Undead", "Gunner", "Orb"}) EXPECT_FALSE(shown(gone)) << gone;
+    for (const char* gone : {"Walker", "Undead", "Gunner", "Orb"})
+        EXPECT_FALSE(shown(gone)) << gone;
     EXPECT_TRUE(shown("Turret"));
     EXPECT_GE(reg("LevelUp.level"), 2);
     EXPECT_GE(reg("HitCounter.hitCount"), 20);

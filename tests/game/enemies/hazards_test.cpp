@@ -63,7 +63,9 @@ TEST_F(Hazards, TheBeamEndsAtTheFirstThingItMeets) {
         EXPECT_NEAR(line->end.x, c.endX, 0.02) << c.blocker;
         EXPECT_EQ(line->start.x, 0) << c.blocker;
         EXPECT_EQ(endFx(l).isPlaying(), c.endShown) << c.blocker;
-        if (c.endShown) EXPECT_NEAR(endFx(l).transform().position().x, c.endX, 0.02);
+        if (c.endShown) {
+            EXPECT_NEAR(endFx(l).transform().position().x, c.endX, 0.02);
+        }
         EXPECT_EQ(health(), c.health) << c.blocker;
     }
 }
@@ -117,7 +119,9 @@ TEST_F(Hazards, SawDynamiteAndBreathHurtWhoRunsIntoThem) {
         seconds(0.5, engine::Time::kFixedStep);
         EXPECT_EQ(health(), 100 - c.damage) << c.hazard;
         EXPECT_EQ(h.removed(), c.usedUp) << c.hazard;
-        if (*c.popup) EXPECT_EQ(popupTexts(), std::vector<std::string>{c.popup}) << c.hazard;
+        if (*c.popup) {
+            EXPECT_EQ(popupTexts(), std::vector<std::string>{c.popup}) << c.hazard;
+        }
     }
     // The blast is gone once its flash is over.
     EXPECT_EQ(count("Effect_Blast"), 0);
