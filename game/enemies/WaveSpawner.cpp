@@ -12,7 +12,9 @@ void FieldCodec<game::WaveSpawner::Wave>::load(const nlohmann::json& j, game::Wa
     if (!j.is_object()) ctx.fail("expected a wave object, got " + describeJson(j));
     const std::string base = ctx.where;
     for (const auto& [key, value] : j.items()) {
-        ctx.where = base + "." + key;
+        ctx.where = base;
+        ctx.where += '.';
+        ctx.where += key;
         if (key == "name")
             FieldCodec<std::string>::load(value, v.name, ctx);
         else if (key == "enemy")
