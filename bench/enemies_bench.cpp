@@ -23,6 +23,7 @@
 #include "game/enemies/enemyShot.h"
 #include "game/game_types.h"
 #include "game/player/MoveScript.h"
+#include "median_micros.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -68,23 +69,9 @@ std::string fightScene() {
         s += R"(,{"template": "Hazard_Laser", "position": [)" + std::to_string(-24 + i * 16) +
              R"(, 19], "rotation": [0, 0, -80]})";
     for (int i = 0; i < 10; ++i)
-        s += R"(,{"template": "Hazard_Saw", "position": [)" + std::to_string(-35 + i * 7) +
-             ", 12]}";
+        s +=
+            R"(,{"template": "Hazard_Saw", "position": [)" + std::to_string(-35 + i * 7) + ", 12]}";
     return s + "]}";
-}
-
-template <class F>
-double medianMicros(F&& f, int batches, int perBatch) {
-    std::vector<double> times;
-    for (int b = 0; b < batches; ++b) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < perBatch; ++i) f();
-        auto t1 = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / perBatch);
-    }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
-                     times.end());
-    return times[times.size() / 2];
 }
 
 void BM_BusyFight(benchmark::State& state) {
