@@ -27,6 +27,9 @@ void FieldCodec<game::WaveSpawner::Wave>::load(const nlohmann::json& j, game::Wa
             ctx.fail("a wave has no field \"" + key + "\" (name, enemy, count, rate)");
     }
     ctx.where = base;
+    // The routine waits 1 / rate seconds after each enemy: without a rate it would
+    // never finish the wave.
+    if (v.count > 0 && !(v.rate > 0)) ctx.fail("a wave with enemies needs a rate above 0");
 }
 
 nlohmann::json FieldCodec<game::WaveSpawner::Wave>::dump(const game::WaveSpawner::Wave& v) {

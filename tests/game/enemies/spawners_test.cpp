@@ -108,10 +108,22 @@ TEST_F(Spawners, WithoutSpawnPointsOrWavesADueWaveSendsNothingAndIsReportedOnce)
 }
 
 TEST_F(Spawners, ABadWaveInTheSceneIsRefusedWithItsPlace) {
-    world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-    EXPECT_FALSE(world->loadSceneText(R"({"objects": [{"name": "S", "components": [
-        {"type": "WaveSpawner", "waves": [{"name": "W", "count": "many"}]}]}]})"));
-    EXPECT_NE(world->lastError().find("waves[0].count"), std::string::npos) << world->lastError();
+    struct Case {
+        const char* wave;
+        const char* message;
+    } cases[] = {
+        {R"({"name": "W", "count": "many"})", "waves[0].count: expected a whole number"},
+        {R"({"name": "W", "count": 3, "rate": 0})", "waves[0]: a wave with enemies needs a rate"},
+        {R"({"name": "W", "size": 3})", "waves[0].size: a wave has no field"},
+    };
+    for (const auto& c : cases) {
+        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        EXPECT_FALSE(world->loadSceneText(
+            std::string(R"({"objects": [{"name": "S", "components": [{"type": "WaveSpawner",
+                "waves": [)") +
+            c.wave + "]}]}]}"));
+        EXPECT_NE(world->lastError().find(c.message), std::string::npos) << world->lastError();
+    }
 }
 
 TEST_F(Spawners, PlatformsTakeTurnsInListOrder) {
