@@ -111,7 +111,9 @@ TEST_F(Guns, TheRainEmitterDropsThreeStackedShotsAtOneRandomPointEachPeriod) {
         ASSERT_EQ(drops.size(), static_cast<size_t>(seen + 3));
         dropTimes.push_back(world->time().time);
         const float x = drops.back()->transform.position().x;
-        if (!seen) EXPECT_FLOAT_EQ(x, -4.5f);
+        if (!seen) {
+            EXPECT_FLOAT_EQ(x, -4.5f);
+        }
         EXPECT_NEAR(drops.back()->transform.position().y, 10, 0.01);
         for (int i = seen; i < seen + 3; ++i) EXPECT_EQ(drops[i]->transform.position().x, x);
         seen += 3;
@@ -148,7 +150,9 @@ TEST_F(Guns, ProjectilesMeetingTheCharacterOrTheGround) {
         seconds(0.35);
         EXPECT_EQ(p.removed(), c.gone) << what;
         EXPECT_EQ(health(), 100 - c.damage) << what;
-        if (*c.burst) EXPECT_EQ(count(c.burst), 1) << what;
+        if (*c.burst) {
+            EXPECT_EQ(count(c.burst), 1) << what;
+        }
     }
 }
 
