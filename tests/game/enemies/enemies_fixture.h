@@ -63,6 +63,8 @@ protected:
         if (!o) throw std::runtime_error(world->lastError());
         return *o;
     }
+    // Whether a kept reference's object has been removed (or is being removed).
+    static bool gone(const engine::Ref<engine::GameObject>& o) { return !o || o->removed(); }
     int count(const std::string& name) const {
         int n = 0;
         for (const auto& o : world->objects())

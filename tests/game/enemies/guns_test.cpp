@@ -142,13 +142,13 @@ TEST_F(Guns, ProjectilesMeetingTheCharacterOrTheGround) {
     for (const auto& c : cases) {
         loadStage({0, 0});
         const std::string what = std::string(c.projectile) + (c.onCharacter ? " on" : " off");
-        engine::GameObject& p =
-            spawn(c.projectile, c.onCharacter ? engine::Vec2{-1.2f, 0} : engine::Vec2{5, -19.3f});
-        if (auto* move = p.getComponent<game::MoveScript>()) move->direction = {1, 0};
-        p.getComponent<engine::Body>()->setVelocity(c.onCharacter ? engine::Vec2{4, 0}
-                                                                  : engine::Vec2{0, -3});
+        engine::Ref<engine::GameObject> p =
+            &spawn(c.projectile, c.onCharacter ? engine::Vec2{-1.2f, 0} : engine::Vec2{5, -19.3f});
+        if (auto* move = p->getComponent<game::MoveScript>()) move->direction = {1, 0};
+        p->getComponent<engine::Body>()->setVelocity(c.onCharacter ? engine::Vec2{4, 0}
+                                                                   : engine::Vec2{0, -3});
         seconds(0.35);
-        EXPECT_EQ(p.removed(), c.gone) << what;
+        EXPECT_EQ(gone(p), c.gone) << what;
         EXPECT_EQ(health(), 100 - c.damage) << what;
         if (*c.burst) {
             EXPECT_EQ(count(c.burst), 1) << what;
@@ -163,10 +163,10 @@ TEST_F(Guns, ProjectileLifetimes) {
     } cases[] = {{"Bullet_Enemy", 4.0}, {"Bullet_Homing", 0.4}, {"Spark_Rise", 0.5}};
     for (const auto& c : cases) {
         loadStage({0, -15});
-        engine::GameObject& p = spawn(c.projectile, {30, 10});
+        engine::Ref<engine::GameObject> p = &spawn(c.projectile, {30, 10});
         steps(1);  // its first frame
         const double start = world->time().time;
-        while (!p.removed() && world->time().time < start + 6) steps(1);
+        while (!gone(p) && world->time().time < start + 6) steps(1);
         EXPECT_NEAR(world->time().time - start, c.lifetime, 0.021) << c.projectile;
     }
     // The spark rises in its own axes.

@@ -111,14 +111,14 @@ TEST_F(Hazards, SawDynamiteAndBreathHurtWhoRunsIntoThem) {
     };
     for (const auto& c : cases) {
         loadStage({-6, 0});
-        engine::GameObject& h = spawn(c.hazard, {0, 0});
+        engine::Ref<engine::GameObject> h = &spawn(c.hazard, {0, 0});
         steps(1);
         hero().getComponent<engine::Body>()->setVelocity({6, 0});
         seconds(1.1, engine::Time::kFixedStep);
         hero().getComponent<engine::Body>()->setVelocity({0, 0});
         seconds(0.5, engine::Time::kFixedStep);
         EXPECT_EQ(health(), 100 - c.damage) << c.hazard;
-        EXPECT_EQ(h.removed(), c.usedUp) << c.hazard;
+        EXPECT_EQ(gone(h), c.usedUp) << c.hazard;
         if (*c.popup) {
             EXPECT_EQ(popupTexts(), std::vector<std::string>{c.popup}) << c.hazard;
         }
@@ -148,9 +148,9 @@ TEST_F(Hazards, TheChestGrantsByItsRoll) {
         const nlohmann::ordered_json before = game::dumpRegisters();
         const int start = *c.amount;
         engine::Random::queue(c.roll);
-        engine::GameObject& chest = spawn("Hazard_Chest", {0.5f, 0});
+        engine::Ref<engine::GameObject> chest = &spawn("Hazard_Chest", {0.5f, 0});
         steps(2);
-        EXPECT_TRUE(chest.removed()) << c.roll;
+        EXPECT_TRUE(gone(chest)) << c.roll;
         EXPECT_EQ(*c.amount, start + c.added) << c.roll;
         EXPECT_EQ(popupTexts(), std::vector<std::string>{c.text}) << c.roll;
         // Nothing else changed.
@@ -167,10 +167,10 @@ TEST_F(Hazards, TimedRemoversCountFromTheFirstFrameOrStep) {
         double life;
     } cases[] = {{"Effect_Explosion", 1.0}, {"Effect_EnemyDeath", 0.9}, {"Bullet_Boss", 6.0}};
     for (const auto& c : cases) {
-        engine::GameObject& o = spawn(c.name, {40, 10});
+        engine::Ref<engine::GameObject> o = &spawn(c.name, {40, 10});
         steps(1);
         const double first = world->time().time;
-        while (!o.removed() && world->time().time < first + 8) steps(1);
+        while (!gone(o) && world->time().time < first + 8) steps(1);
         EXPECT_NEAR(world->time().time - first, c.life, 0.021) << c.name;
     }
 }

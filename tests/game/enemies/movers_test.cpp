@@ -138,38 +138,38 @@ TEST_F(Movers, TheGunnerClosesInAndShutsTheGateOutOfRangeAndShootsWhereItFaces) 
 TEST_F(Movers, ABatHitByAShotBurstsWithoutExperienceAndOneHittingTheCharacterHurts) {
     loadStage({-6, 0});
     const engine::Quat left = engine::Quat::euler(0, 180, 0);
-    engine::GameObject& bat = *world->spawn("Enemy_Bat", {0, 0}, left);
+    engine::Ref<engine::GameObject> bat = world->spawn("Enemy_Bat", {0, 0}, left);
     spawn("Shot_Base", {-1.5f, 0});
     const int xp = game::LevelUp::experience;
     seconds(0.5);
-    EXPECT_TRUE(bat.removed());
+    EXPECT_TRUE(gone(bat));
     EXPECT_EQ(count("Effect_Explosion"), 1);
     EXPECT_EQ(count("Pickup_Coin") + count("Pickup_Omz"), 0);
     EXPECT_EQ(game::LevelUp::experience, xp);
 
-    engine::GameObject& second = *world->spawn("Enemy_Bat", {-3, 0}, left);
+    engine::Ref<engine::GameObject> second = world->spawn("Enemy_Bat", {-3, 0}, left);
     seconds(1);
-    EXPECT_TRUE(second.removed());
+    EXPECT_TRUE(gone(second));
     EXPECT_EQ(health(), 85);
     // A bat that meets nothing flies left for its lifetime.
-    engine::GameObject& third = *world->spawn("Enemy_Bat", {0, 10}, left);
+    engine::Ref<engine::GameObject> third = world->spawn("Enemy_Bat", {0, 10}, left);
     seconds(6.9);
-    EXPECT_FALSE(third.removed());
-    EXPECT_LT(third.transform.position().x, -25);
+    EXPECT_FALSE(gone(third));
+    EXPECT_LT(third->transform.position().x, -25);
     seconds(0.2);
-    EXPECT_TRUE(third.removed());
+    EXPECT_TRUE(gone(third));
 }
 
 TEST_F(Movers, TheOrbHomesInAndGoesWhenTheCharacterIsGone) {
     loadStage({4, 3});
-    engine::GameObject& orb = spawn("Enemy_Orb", {0, 0});
+    engine::Ref<engine::GameObject> orb = &spawn("Enemy_Orb", {0, 0});
     seconds(1);
-    const Vec3 at = orb.transform.position();
+    const Vec3 at = orb->transform.position();
     EXPECT_NEAR(at.length(), 1.5f, 0.05f);
     EXPECT_NEAR(at.y / at.x, 0.75f, 1e-3);
     world->remove(hero());
     frames(2);
-    EXPECT_TRUE(orb.removed());
+    EXPECT_TRUE(gone(orb));
 }
 
 TEST_F(Movers, TheDragonAtItsWayPointShowsTheMissionScreamsAndGoes) {
@@ -177,8 +177,8 @@ TEST_F(Movers, TheDragonAtItsWayPointShowsTheMissionScreamsAndGoes) {
     {"name": "Goal", "tag": "WayPoints", "position": [6, 4],
      "components": [{"type": "CircleArea", "radius": 0.3, "isTrigger": true}]},
     {"name": "Mission", "shown": false})");
-    engine::GameObject& dragon = spawn("Enemy_Dragon", {0, 4});
-    auto* fly = dragon.getComponent<game::FlyDragon>();
+    engine::Ref<engine::GameObject> dragon = &spawn("Enemy_Dragon", {0, 4});
+    auto* fly = dragon->getComponent<game::FlyDragon>();
     fly->pointToGo = &object("Goal");
     fly->mission = &named("Mission");
     seconds(0.8);
@@ -186,9 +186,9 @@ TEST_F(Movers, TheDragonAtItsWayPointShowsTheMissionScreamsAndGoes) {
     seconds(0.3);
     EXPECT_EQ(world->find("Goal"), nullptr);
     EXPECT_TRUE(named("Mission").activeSelf());
-    EXPECT_EQ(dragon.getComponent<engine::AudioSource>()->playCount(), 1);
+    EXPECT_EQ(dragon->getComponent<engine::AudioSource>()->playCount(), 1);
     const double reached = world->time().time;
-    while (!dragon.removed() && world->time().time < reached + 3) frames(1);
+    while (!gone(dragon) && world->time().time < reached + 3) frames(1);
     EXPECT_NEAR(world->time().time - reached, 2.0, 0.35);
 }
 
