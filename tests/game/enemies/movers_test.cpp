@@ -116,6 +116,20 @@ TEST_F(Movers, TheGunnerSearchesUntilTheCharacterExistsThenComesIn) {
     EXPECT_LT(all("Bullet_Enemy")[0]->getComponent<game::MoveScript>()->direction.x, -0.9f);
 }
 
+TEST_F(Movers, AGunnerHiddenWhileSearchingSearchesAgainWhenShown) {
+    // As the hub's respawn does: the enemies are hidden and shown again.
+    loadStage({-5, 0}, "", /*heroShown=*/false);
+    engine::GameObject& gunner = spawn("Enemy_Gunner", {0, 0});
+    seconds(0.3);
+    gunner.setActive(false);
+    named("Hero").setActive(true);
+    seconds(1);
+    gunner.setActive(true);
+    seconds(game::EnemyG::kSearchPeriod + 0.05);
+    EXPECT_TRUE(gunner.getComponent<game::EnemyG>()->hasSpawn);
+    EXPECT_TRUE(gunner.getComponent<engine::Area>()->enabled());
+}
+
 TEST_F(Movers, TheGunnerClosesInAndShutsTheGateOutOfRangeAndShootsWhereItFaces) {
     for (float side : {-1.0f, 1.0f}) {
         loadStage({side * 10, 0});
