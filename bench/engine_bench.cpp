@@ -13,6 +13,7 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "median_micros.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -128,20 +129,6 @@ struct RawWorld {
     }
     void step() { world.Step(engine::Time::kFixedStep, 8, 3); }
 };
-
-template <class F>
-double medianMicros(F&& f, int batches, int perBatch) {
-    std::vector<double> times;
-    for (int b = 0; b < batches; ++b) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < perBatch; ++i) f();
-        auto t1 = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count() / perBatch);
-    }
-    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2),
-                     times.end());
-    return times[times.size() / 2];
-}
 
 void BM_PhysicsFrame(benchmark::State& state) {
     engine::Log::setSink({});

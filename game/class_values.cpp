@@ -1,11 +1,16 @@
 #include "game/class_values.h"
 
+#include "engine/physics/physics.h"
 #include "game/bosses/BossDamgad.h"
 #include "game/combat/DamagePopup.h"
 #include "game/combat/EnemyDamaged.h"
 #include "game/combat/HitCounter.h"
 #include "game/combat/health.h"
 #include "game/combat/wepn.h"
+#include "game/enemies/SpecialWepnScript.h"
+#include "game/enemies/WeaponScript.h"
+#include "game/enemies/enemyShot.h"
+#include "game/enemies/goLeft.h"
 #include "game/loadout/ShotChoose.h"
 #include "game/loadout/cardChoose.h"
 #include "game/loadout/charEquip.h"
@@ -129,6 +134,16 @@ void addOtherValues(ClassValueTable& t) {
     t.add("health.invincible", health::invincible, false);
 }
 
+// The enemies' process-wide values: the gun gates, two flags the scenes carry, and
+// the ray setting the laser switches for good.
+void addEnemyValues(ClassValueTable& t) {
+    t.add("WeaponScript.Shot", WeaponScript::Shot, false);
+    t.add("SpecialWepnScript.Shot", SpecialWepnScript::Shot, false);
+    t.add("goLeft.invincible", goLeft::invincible, false);
+    t.add("enemyShot.start", enemyShot::start, false);
+    t.add("Physics.queriesStartInColliders", engine::Physics::queriesStartInColliders, false);
+}
+
 }  // namespace
 
 const ClassValueTable& classValues() {
@@ -136,6 +151,7 @@ const ClassValueTable& classValues() {
         ClassValueTable t;
         addRegisters(t);
         addOtherValues(t);
+        addEnemyValues(t);
         return t;
     }();
     return table;

@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/combat/register.h"
+#include "game/enemies/register.h"
 #include "game/pickups/register.h"
 #include "game/player/register.h"
 #include "game/shop/register.h"
@@ -15,6 +16,7 @@ void registerGameTypes(engine::TypeRegistry& r) {
     registerState(r);
     registerPlayer(r);
     registerCombat(r);
+    registerEnemies(r);
     registerPickups(r);
     registerStages(r);
     registerShop(r);

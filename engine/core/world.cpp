@@ -252,6 +252,15 @@ void World::adopt(std::vector<std::unique_ptr<GameObject>>& built) {
 
 GameObject* World::spawn(std::string_view templateName, Vec3 position, Quat rotation,
                          GameObject* parent) {
+    return spawnTemplate(templateName, position, rotation, parent);
+}
+
+GameObject* World::spawnWithOwnRotation(std::string_view templateName, Vec3 position) {
+    return spawnTemplate(templateName, position, std::nullopt, nullptr);
+}
+
+GameObject* World::spawnTemplate(std::string_view templateName, Vec3 position,
+                                 std::optional<Quat> rotation, GameObject* parent) {
     BuiltTree tree;
     try {
         tree = builder_->buildTemplate(templateName);
@@ -262,7 +271,7 @@ GameObject* World::spawn(std::string_view templateName, Vec3 position, Quat rota
     GameObject* root = tree.roots.front();
     if (parent) root->setParent(parent, false);
     root->transform.setPosition(position);
-    root->transform.setRotation(rotation);
+    if (rotation) root->transform.setRotation(*rotation);
     adopt(tree.objects);
     root->refreshActive(parent ? parent->activeInHierarchy_ : true);
     return root;

@@ -99,6 +99,8 @@ public:
     // missing or bad template.
     GameObject* spawn(std::string_view templateName, Vec3 position, Quat rotation = {},
                       GameObject* parent = nullptr);
+    // The same, keeping the rotation written in the template file.
+    GameObject* spawnWithOwnRotation(std::string_view templateName, Vec3 position);
     // Whether a template exists and is well formed (logs nothing).
     bool hasTemplate(std::string_view templateName);
     // Removes the object and its children at the end of this frame, or after delay
@@ -147,6 +149,8 @@ private:
     };
     struct StagedScene;
 
+    GameObject* spawnTemplate(std::string_view templateName, Vec3 position,
+                              std::optional<Quat> rotation, GameObject* parent);
     void adopt(std::vector<std::unique_ptr<GameObject>>& built);
     void instantiate(GameObject& root);
     void showComponents(GameObject& object);

@@ -98,6 +98,19 @@ TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
     EXPECT_EQ(object("Fast").components().size(), 1u) << "laid over, not added";
 }
 
+TEST_F(Scenes, ASpawnTakesTheRotationGivenOrKeepsTheTemplatesOwn) {
+    writeTemplate("Tilted", R"({"name": "Tilted", "rotation": 30})");
+    makeWorld();
+    loadInline(R"({"objects": []})");
+    engine::GameObject* given = world->spawn("Tilted", {1, 2}, engine::Quat::euler(0, 0, 90));
+    engine::GameObject* own = world->spawnWithOwnRotation("Tilted", {3, 4});
+    ASSERT_TRUE(given && own);
+    EXPECT_NEAR(given->transform.eulerAngles().z, 90, 1e-3);
+    EXPECT_NEAR(own->transform.eulerAngles().z, 30, 1e-3);
+    EXPECT_EQ(own->transform.position(), (engine::Vec3{3, 4, 0}));
+    EXPECT_EQ(world->spawnWithOwnRotation("Missing", {0, 0}), nullptr);
+}
+
 TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
     ASSERT_TRUE(world->loadSceneNow("First"));
     struct Case {
