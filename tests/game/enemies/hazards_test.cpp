@@ -106,8 +106,8 @@ TEST_F(Hazards, SawDynamiteAndBreathHurtWhoRunsIntoThem) {
         const char* popup;
     } cases[] = {
         {"Hazard_Saw", 30, true, "-60"},
-        {"Hazard_Dynamite", 15, true, ""},  // through its blast
-        {"Hazard_FireBreath", 8, false, ""},
+        {"Hazard_Dynamite", 25, true, ""},  // through its blast
+        {"Hazard_FireBreath", 15, false, ""},
     };
     for (const auto& c : cases) {
         loadStage({-6, 0});
