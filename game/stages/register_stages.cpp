@@ -22,6 +22,8 @@ void registerStages(engine::TypeRegistry& r) {
         .field("pets", &Timer::pets)
         .field("ApplyPets", &Timer::ApplyPets)
         .field("gameOver", &Timer::gameOver);
+
+    r.classValue("Timer.timeLeft", Timer::timeLeft, true);
 }
 
 }  // namespace game

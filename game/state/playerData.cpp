@@ -10,88 +10,20 @@ namespace {
 
 using K = playerDataField::Kind;
 
-#define PD_INT(n) \
-    playerDataField { #n, K::Int32, &playerData::n, nullptr, nullptr }
-#define PD_BOOL(n) \
-    playerDataField { #n, K::Boolean, nullptr, &playerData::n, nullptr }
-#define PD_STR(n) \
-    playerDataField { #n, K::String, nullptr, nullptr, &playerData::n }
+playerDataField field(const char* name, int playerData::*member) {
+    return {name, K::Int32, member, nullptr, nullptr};
+}
+playerDataField field(const char* name, bool playerData::*member) {
+    return {name, K::Boolean, nullptr, member, nullptr};
+}
+playerDataField field(const char* name, std::optional<std::string> playerData::*member) {
+    return {name, K::String, nullptr, nullptr, member};
+}
 
-const std::array<playerDataField, kPlayerDataMemberCount> kFields{{
-    PD_INT(coin),
-    PD_INT(level),
-    PD_INT(Omz),
-    PD_INT(actichment),
-    PD_INT(keys),
-    PD_INT(legendryBook),
-    PD_INT(raraBook),
-    PD_INT(uniqueKey),
-    PD_INT(uniqueStar),
-    PD_INT(bossTicket),
-    PD_INT(experience),
-    PD_INT(experienceNeededToLevelUp),
-    PD_BOOL(IsUnlockBlackHole),
-    PD_BOOL(IsUnlockForzen),
-    PD_BOOL(IsUnlocklighting),
-    PD_BOOL(IsUnlockLightingT),
-    PD_BOOL(IsUnlockNova),
-    PD_BOOL(IsUnlockNuke),
-    PD_BOOL(IsUnlockPlasma),
-    PD_BOOL(IsUnlockProton),
-    PD_BOOL(IsUnlockRocke),
-    PD_BOOL(IsUnlockSniper),
-    PD_BOOL(IsUnlockSoul),
-    PD_BOOL(IsUnlockSpike),
-    PD_BOOL(IsUnlockIce),
-    PD_STR(IsEquiped),
-    PD_BOOL(IsPressdBig),
-    PD_BOOL(IsPressdFall),
-    PD_BOOL(IsPressdMrlucky),
-    PD_BOOL(IsPressdOX),
-    PD_BOOL(IsPressdProtein),
-    PD_BOOL(IsPressdRuleBreaker),
-    PD_BOOL(IsPressdSense),
-    PD_BOOL(IsPressdThanderbolt),
-    PD_BOOL(IsPressdUnBreakable),
-    PD_BOOL(IsPressdWorthLess),
-    PD_INT(NoOfEquipedCard),
-    PD_BOOL(IsUnlockBig),
-    PD_BOOL(IsUnlockFall),
-    PD_BOOL(IsUnlockMrlucky),
-    PD_BOOL(IsUnlockOX),
-    PD_BOOL(IsUnlockProtein),
-    PD_BOOL(IsUnlockRuleBreaker),
-    PD_BOOL(IsUnlockSense),
-    PD_BOOL(IsUnlockThanderbolt),
-    PD_BOOL(IsUnlockUnBreakable),
-    PD_BOOL(IsUnlockWorthLess),
-    PD_BOOL(IsUnlockbanda),
-    PD_BOOL(IsUnlockBlack),
-    PD_BOOL(IsUnlockHolmes),
-    PD_BOOL(IsUnlockRoi),
-    PD_STR(IsEquipedChar),
-    PD_STR(TimerReward),
-    PD_INT(SnackLevelFinshed),
-    PD_INT(ColosseumLevelFinshed),
-    PD_INT(BossFinshed),
-    PD_BOOL(X10),
-    PD_BOOL(X30),
-    PD_BOOL(X50),
-    PD_BOOL(X100),
-    PD_BOOL(X150),
-    PD_BOOL(X200),
-    PD_BOOL(X300),
-    PD_BOOL(X400),
-    PD_BOOL(X500),
-    PD_BOOL(X1000),
-    PD_BOOL(X2000),
-    PD_BOOL(X5000),
-    PD_BOOL(X10000),
-}};
-
-#undef PD_INT
-#undef PD_BOOL
-#undef PD_STR
+#define GAME_RECORD_FIELD(name, ...) field(#name, &playerData::name),
+const std::array<playerDataField, kPlayerDataMemberCount> kFields{
+    {GAME_SAVED_MEMBERS(GAME_RECORD_FIELD, GAME_RECORD_FIELD)}};
+#undef GAME_RECORD_FIELD
 
 constexpr std::string_view kClassName = "playerData";
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -41,47 +42,28 @@ std::vector<char> fileBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Registers that the save file holds, and what each is restored by.
+// Whether a load (not only loadShots) restores a saved register.
 bool savedByLoad(const std::string& name) {
     for (const char* owner : {"ShotChoose.", "cardChoose.", "characterChoose."})
         if (name.starts_with(owner)) return false;
     return true;
 }
-bool notSaved(const std::string& name) {
-    for (const char* n : {"petsCollect.PetsAmount", "Timer.timeLeft", "HitCounter.hitCount",
-                          "wepn.shotName", "charEquip.CharName"})
-        if (name == n) return true;
-    return name.starts_with("EnemyDamaged.") || name.starts_with("BossDamgad.");
-}
 
-// Gives every register a value unlike its default, and returns them all.
-json changeEveryRegister() {
-    game::ScoreCoins::CoinsAmount = 1500;
-    game::OmzAmount::OMZAmount = 7;
-    game::UniqueKey::UniqueKeyAmount = 3;
-    game::UniqueStar::UniqueStarAmount = 44;
-    game::Actichment::ActichmentAmount = 210;
-    game::LegendryBook::LegendryBookAmount = 2;
-    game::RaraBook::RaraBookAmount = 5;
-    game::BossTicket::BossTicketAmount = 4;
-    game::key::KeyAmount = 9;
-    game::LevelUp::level = 6;
-    game::LevelUp::experience = 33;
-    game::LevelUp::experienceNeededToLevelUp = 290;
-    game::SnacksStage::SnackFinsh = 12;
-    game::ColosseumStage::ColosseumFinsh = 3;
-    game::BossStage::BossFinsh = 2;
-    for (bool* b : {&game::Collect_reward_Claim::X10, &game::Collect_reward_Claim::X100,
-                    &game::Collect_reward_Claim::X10000, &game::ShotChoose::IsUnlockNova,
-                    &game::ShotChoose::IsUnlockIce, &game::ShotChoose::IsUnlockBlackHole,
-                    &game::cardChoose::IsPressdBig, &game::cardChoose::IsPressdWorthLess,
-                    &game::cardChoose::IsUnlockBig, &game::cardChoose::IsUnlockSense,
-                    &game::characterChoose::IsUnlockRoi, &game::characterChoose::IsUnlockbanda})
-        *b = true;
-    game::ShotChoose::IsEquiped = "Nova";
-    game::characterChoose::IsEquipedChar = "Roi";
-    game::cardChoose::NoOfEquipedCard = 2;
-    return game::dumpRegisters();
+// Gives every register of the save record a value of its own, unlike its default and
+// unlike the others' (flags all true), and returns them by name.
+json changeEverySavedRegister() {
+    int n = 0;
+    for (const game::RegisterLink& l : game::registerLinks()) {
+        ++n;
+        if (l.i) *l.i = 1000 + 37 * n;
+        if (l.b) *l.b = true;
+        if (l.s) *l.s = "Name" + std::to_string(n);
+    }
+    json all = game::dumpRegisters();
+    json saved = json::object();
+    for (const game::RegisterLink& l : game::registerLinks())
+        if (!l.registerName.empty()) saved[l.registerName] = all.at(l.registerName);
+    return saved;
 }
 
 class Hub : public testsupport::GameFixture {};
@@ -136,7 +118,7 @@ TEST_F(Hub, FirstStartWithoutASaveFile) {
 
 TEST_F(Hub, SaveThenLoadShotsRestoresEveryRegister) {
     loadGameScene(hubScene(false));
-    json saved = changeEveryRegister();
+    json saved = changeEverySavedRegister();
     PlayerState::ps->saveShot();
     game::resetClassValues();
     engine::Log::clear();
@@ -144,17 +126,13 @@ TEST_F(Hub, SaveThenLoadShotsRestoresEveryRegister) {
     makeGameWorld();
     loadInline(hubScene(true));
     json loaded = game::dumpRegisters();
-    for (auto& [name, value] : saved.items()) {
-        if (notSaved(name)) continue;
-        EXPECT_EQ(loaded[name], value) << name;
-    }
+    for (auto& [name, value] : saved.items()) EXPECT_EQ(loaded[name], value) << name;
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(Hub, LoadLeavesShotsCardsAndCharactersAsTheyAre) {
     loadGameScene(hubScene(false));
-    json start = game::dumpRegisters();
-    json saved = changeEveryRegister();
+    json saved = changeEverySavedRegister();
     PlayerState::ps->save();
     game::resetClassValues();
     game::ShotChoose::IsEquiped = "Spike";
@@ -163,7 +141,6 @@ TEST_F(Hub, LoadLeavesShotsCardsAndCharactersAsTheyAre) {
     loadInline(hubScene(false));
     json loaded = game::dumpRegisters();
     for (auto& [name, value] : saved.items()) {
-        if (notSaved(name) || value == start[name]) continue;
         if (savedByLoad(name)) {
             EXPECT_EQ(loaded[name], value) << name;
         } else if (name != "ShotChoose.IsEquiped") {
@@ -175,7 +152,7 @@ TEST_F(Hub, LoadLeavesShotsCardsAndCharactersAsTheyAre) {
 
 TEST_F(Hub, TheFourSavesWriteTheSameFileAndASecondSaveLeavesOnlyItself) {
     loadGameScene(hubScene(false));
-    changeEveryRegister();
+    changeEverySavedRegister();
     auto& hub = *PlayerState::ps;
     std::vector<std::vector<char>> files;
     for (auto save : {&PlayerState::save, &PlayerState::saveShot, &PlayerState::saveChar,
@@ -211,7 +188,7 @@ TEST_F(Hub, EqualEquippedNamesAreWrittenOnceAndReadBackAsThatText) {
 
 TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     loadGameScene(hubScene(false));
-    changeEveryRegister();
+    changeEverySavedRegister();
     PlayerState::ps->saveShot();
     auto good = fileBytes(savePath());
     game::resetClassValues();
@@ -322,26 +299,42 @@ TEST_F(Hub, DisplaysRepairNegativeAmountsAndShowX) {
 
 namespace {
 
-// The links are a second list in record order: each must be of its member's kind.
-TEST(RegisterLinks, FollowTheRecordMemberForMember) {
-    const auto& fields = game::playerDataFields();
-    const auto& links = game::registerLinks();
-    using Kind = game::playerDataField::Kind;
-    for (size_t n = 0; n < fields.size(); ++n) {
-        const auto& l = links[n];
-        bool never = l.group == game::RegisterLink::Never;
-        switch (fields[n].kind) {
-            case Kind::Int32:
-                EXPECT_TRUE(l.i && l.mi) << fields[n].name;
-                break;
-            case Kind::Boolean:
-                EXPECT_TRUE(l.b && l.mb) << fields[n].name;
-                break;
-            case Kind::String:
-                EXPECT_TRUE((l.s || never) && l.ms) << fields[n].name;
-                break;
+// A member saves the register of its own name, but for the few whose register or
+// mirror is named otherwise: a member linked to a neighbour's register (two flags
+// swapped) would round-trip unnoticed.
+TEST(RegisterLinks, EachMemberSavesTheRegisterOfItsName) {
+    const std::map<std::string, std::string> renamed{
+        {"coin", "ScoreCoins.CoinsAmount"},
+        {"Omz", "OmzAmount.OMZAmount"},
+        {"actichment", "Actichment.ActichmentAmount"},
+        {"keys", "key.KeyAmount"},
+        {"legendryBook", "LegendryBook.LegendryBookAmount"},
+        {"raraBook", "RaraBook.RaraBookAmount"},
+        {"uniqueKey", "UniqueKey.UniqueKeyAmount"},
+        {"uniqueStar", "UniqueStar.UniqueStarAmount"},
+        {"bossTicket", "BossTicket.BossTicketAmount"},
+        {"SnackLevelFinshed", "SnacksStage.SnackFinsh"},
+        {"ColosseumLevelFinshed", "ColosseumStage.ColosseumFinsh"},
+        {"BossFinshed", "BossStage.BossFinsh"},
+    };
+    for (const game::RegisterLink& l : game::registerLinks()) {
+        if (l.registerName.empty()) {
+            EXPECT_STREQ(l.member, "TimerReward");
+            continue;
         }
+        auto it = renamed.find(l.member);
+        if (it != renamed.end())
+            EXPECT_EQ(l.registerName, it->second);
+        else
+            EXPECT_EQ(l.registerName.substr(l.registerName.find('.') + 1), l.member);
     }
+}
+
+// The record's defaults are what a save writes from registers at their process-start
+// values.
+TEST_F(Hub, TheRecordDefaultsAreTheRegistersAtProcessStart) {
+    PlayerState hub;
+    EXPECT_EQ(game::makePlayerData(hub), game::playerData{});
 }
 
 }  // namespace
