@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/services/atomic_file.h"
+
 namespace game {
 
 namespace nrbf = engine::nrbf;
@@ -113,7 +115,12 @@ nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(const playerData& data,
     }
     doc.add(nrbf::ClassObject{1, std::move(info), std::move(values), 0});
     doc.rootId = 1;
-    return nrbf::encode(doc);
+    auto bytes = nrbf::encode(doc);
+    if (bytes && bytes->size() > kMaxSaveFileBytes)
+        return nrbf::Error{"the record takes " + std::to_string(bytes->size()) +
+                           " bytes, more than the save file limit of " +
+                           std::to_string(kMaxSaveFileBytes)};
+    return bytes;
 }
 
 nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool* rootIsOtherClass) {
@@ -184,9 +191,30 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
 nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes,
                                           bool* rootIsOtherClass) {
     if (rootIsOtherClass) *rootIsOtherClass = false;
-    auto doc = nrbf::decode(bytes);
+    nrbf::Limits limits;
+    limits.maxInputBytes = kMaxSaveFileBytes;
+    auto doc = nrbf::decode(bytes, limits);
     if (!doc) return doc.error();
     return playerDataFromDocument(*doc, rootIsOtherClass);
+}
+
+nrbf::Result<playerData> readPlayerDataFile(const std::filesystem::path& file,
+                                            bool* rootIsOtherClass) {
+    if (rootIsOtherClass) *rootIsOtherClass = false;
+    std::vector<std::uint8_t> bytes;
+    if (auto error = engine::readFileBounded(file, kMaxSaveFileBytes, bytes))
+        return nrbf::Error{*error};
+    auto record = decodePlayerData(bytes, rootIsOtherClass);
+    if (!record)
+        return nrbf::Error{file.string() + ": " + record.error().message, record.error().offset};
+    return record;
+}
+
+std::optional<std::string> writePlayerDataFile(const std::filesystem::path& file,
+                                               const playerData& data) {
+    auto bytes = encodePlayerData(data);
+    if (!bytes) return bytes.error().describe();
+    return engine::writeFileAtomic(file, *bytes);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // registers' process-start values as defaults.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,9 +48,15 @@ const std::array<playerDataField, kPlayerDataMemberCount>& playerDataFields();
 inline constexpr std::string_view kPlayerDataLibrary =
     "Platformer.Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+// The largest save file the game writes or reads (a record is about 1.2 KB; the rest
+// is room for long names). The game, savetool and the writer all hold to it: a larger
+// file is refused unread, and a save that would be larger fails and keeps the old file.
+inline constexpr std::size_t kMaxSaveFileBytes = 64 * 1024;
+
 // The stream as the game saves it. A string member whose text equals an earlier string
 // member's is written as a MemberReference to it (the game holds them as one string
-// instance). Fails only on a string that is not valid UTF-8.
+// instance). Fails on a string that is not valid UTF-8 and on a stream larger than
+// kMaxSaveFileBytes.
 engine::nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(
     const playerData& data, std::string_view library = kPlayerDataLibrary);
 
@@ -63,5 +70,13 @@ engine::nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> 
 // The same check on a decoded Document.
 engine::nrbf::Result<playerData> playerDataFromDocument(const engine::nrbf::Document& doc,
                                                         bool* rootIsOtherClass = nullptr);
+
+// The save file: the record read from a file of at most kMaxSaveFileBytes (an error
+// names the file, and the byte offset where the stream is at fault), and the record
+// written in place of the file whole or not at all (nullopt on success, else the reason).
+engine::nrbf::Result<playerData> readPlayerDataFile(const std::filesystem::path& file,
+                                                    bool* rootIsOtherClass = nullptr);
+std::optional<std::string> writePlayerDataFile(const std::filesystem::path& file,
+                                               const playerData& data);
 
 }  // namespace game

@@ -1,11 +1,10 @@
 // The registry of component types: a name is taken once, and a second registration
 // under it is refused with one error line.
-#include "engine/core/registry.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/registry.h"
 
 namespace {
 

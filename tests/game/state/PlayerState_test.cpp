@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/services/atomic_file.h"
 #include "game/class_values.h"
 #include "game/combat/HitCounter.h"
 #include "game/loadout/ShotChoose.h"
@@ -22,6 +23,7 @@
 #include "game/state/registerLinks.h"
 #include "game/state/saveSystem.h"
 #include "support/game_fixture.h"
+#include "support/run_process.h"
 
 namespace {
 
@@ -243,6 +245,70 @@ TEST_F(Hub, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     EXPECT_TRUE(errors().back().starts_with("save failed: ")) << errors().back();
     EXPECT_EQ(fileBytes(savePath()), old);
 }
+
+TEST_F(Hub, ASaveOverTheSizeLimitFailsWithOneLineAndKeepsTheOldFile) {
+    loadGameScene(hubScene(false));
+    PlayerState::ps->saveShot();
+    auto old = fileBytes(savePath());
+    game::ShotChoose::IsEquiped = std::string(game::kMaxSaveFileBytes, 'x');
+    engine::Log::clear();
+    PlayerState::ps->saveShot();
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_TRUE(errors()[0].starts_with("save failed: ")) << errors()[0];
+    EXPECT_NE(errors()[0].find("limit of 65536"), std::string::npos) << errors()[0];
+    EXPECT_EQ(fileBytes(savePath()), old);
+}
+
+#ifdef SAVETOOL_BINARY
+// A stream that is a well-formed playerData of exactly `size` bytes: a long equipped
+// shot name fills it to the limit, and a longer library name passes it.
+std::vector<std::uint8_t> recordOfSize(std::size_t size) {
+    const std::size_t limit = game::kMaxSaveFileBytes;
+    game::playerData d;
+    d.IsEquiped = std::string(20000, 'x');
+    d.IsEquiped->resize(20000 + limit - game::encodePlayerData(d)->size());
+    auto atLimit = *game::encodePlayerData(d);
+    EXPECT_EQ(atLimit.size(), limit);
+    if (size == limit) return atLimit;
+    auto doc = *engine::nrbf::decode(atLimit);
+    engine::nrbf::Document longer;
+    longer.rootId = doc.rootId;
+    for (const auto& o : doc.objects()) {
+        auto c = std::get_if<engine::nrbf::ClassObject>(&o);
+        if (!c) {
+            longer.add(o);
+            continue;
+        }
+        auto info = std::make_shared<engine::nrbf::ClassInfo>(*c->info);
+        *info->library += std::string(size - limit, 'x');
+        longer.add(engine::nrbf::ClassObject{c->id, info, c->values, 0});
+    }
+    auto bytes = *engine::nrbf::encode(longer);
+    EXPECT_EQ(bytes.size(), size);
+    return bytes;
+}
+
+TEST_F(Hub, TheGameAndSavetoolAgreeOnAFileAtAndJustOverTheSizeLimit) {
+    loadGameScene(hubScene(true));
+    auto& hub = *PlayerState::ps;
+    for (std::size_t size : {game::kMaxSaveFileBytes, game::kMaxSaveFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        bool loadable = size <= game::kMaxSaveFileBytes;
+        auto bytes = recordOfSize(size);
+        ASSERT_EQ(engine::writeFileAtomic(savePath(), bytes), std::nullopt);
+        game::resetClassValues();
+        engine::Log::clear();
+        hub.loadShots();
+        EXPECT_EQ(game::ShotChoose::IsEquiped.size() > 1000, loadable);
+        EXPECT_EQ(errors().size(), loadable ? 0u : 1u);
+        auto check = testsupport::runProcess(SAVETOOL_BINARY, {"check", savePath().string()}, "");
+        EXPECT_EQ(check.exitCode, loadable ? 0 : 2) << check.err;
+        if (!loadable) {
+            EXPECT_EQ(check.err, "savetool: " + errors()[0] + "\n");
+        }
+    }
+}
+#endif
 
 TEST_F(Hub, TheFirstLiveHubStaysAndAGoneOneCountsAsEmpty) {
     loadGameScene(R"({"objects": [{"name": "A", "components": [{"type": "PlayerState"}]},
