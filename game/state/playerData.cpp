@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/assert.h"
 #include "engine/services/atomic_file.h"
 
 namespace game {
@@ -127,6 +128,9 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
     if (rootIsOtherClass) *rootIsOtherClass = false;
     const nrbf::Object* root = doc.find(doc.rootId);
     const auto* c = root ? std::get_if<nrbf::ClassObject>(root) : nullptr;
+    // A decoded Document always fits its own metadata; one built in code must as well.
+    ENGINE_ASSERT(!c || (c->info && c->values.size() == c->info->members.size()),
+                  "a class object has metadata and one value per member");
     if (rootIsOtherClass) *rootIsOtherClass = !c || c->info->name != kClassName;
     if (!c) {
         std::size_t at = root ? std::visit([](const auto& o) { return o.offset; }, *root) : 1;
@@ -140,23 +144,18 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
         return nrbf::Error{"playerData has " + std::to_string(info.members.size()) +
                                " members, expected " + std::to_string(kFields.size()),
                            c->offset};
-    // The reader shares the metadata of identical class records across decodes: checked
-    // once, it need not be checked again.
-    thread_local std::shared_ptr<const nrbf::ClassInfo> lastChecked;
-    if (c->info != lastChecked) {
-        for (std::size_t i = 0; i < kFields.size(); ++i) {
-            const auto& f = kFields[i];
-            const auto& m = info.members[i];
-            if (m.name != f.name)
-                return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" +
-                                       m.name + "\", expected \"" + f.name + "\"",
-                                   c->offset};
-            if (!(m.type == typeOf(f.kind)))
-                return nrbf::Error{std::string("playerData member ") + f.name + " has type " +
-                                       describeType(m.type) + ", expected " +
-                                       std::string(kindName(f.kind)),
-                                   c->offset};
-        }
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const auto& f = kFields[i];
+        const auto& m = info.members[i];
+        if (m.name != f.name)
+            return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" + m.name +
+                                   "\", expected \"" + f.name + "\"",
+                               c->offset};
+        if (!(m.type == typeOf(f.kind)))
+            return nrbf::Error{std::string("playerData member ") + f.name + " has type " +
+                                   describeType(m.type) + ", expected " +
+                                   std::string(kindName(f.kind)),
+                               c->offset};
     }
     playerData out;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -184,7 +183,6 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
                 break;
         }
     }
-    lastChecked = c->info;
     return out;
 }
 
