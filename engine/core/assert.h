@@ -7,8 +7,8 @@
 #ifdef NDEBUG
 #define ENGINE_ASSERT(condition, message) static_cast<void>(0)
 #else
-#define ENGINE_ASSERT(condition, message)                                                   \
-    ((condition) ? static_cast<void>(0)                                                     \
+#define ENGINE_ASSERT(condition, message) \
+    ((condition) ? static_cast<void>(0)   \
                  : ::engine::assertionFailed(#condition, message, __FILE__, __LINE__))
 #endif
 

@@ -13,8 +13,8 @@
 namespace engine::nrbf::format {
 
 // Rules of the format itself, not bounds of ours (those are Limits, in nrbf.h).
-inline constexpr std::int32_t kMaxRank = 32;                   // of a rectangular array
-inline constexpr std::size_t kMaxStringBytes = 0x7FFFFFFFu;    // a length prefix holds 31 bits
+inline constexpr std::int32_t kMaxRank = 32;                 // of a rectangular array
+inline constexpr std::size_t kMaxStringBytes = 0x7FFFFFFFu;  // a length prefix holds 31 bits
 
 // Raised inside the reader and writer, caught where they return.
 struct Failure {

@@ -79,11 +79,14 @@ private:
                 fail("a second SerializedStreamHeader record", at);
             case RecordType::SystemClassWithMembers:
             case RecordType::ClassWithMembers:
-                fail("record " + format::recordName(type) + " carries no member types; this reader needs them",
+                fail("record " + format::recordName(type) +
+                         " carries no member types; this reader needs them",
                      at);
             case RecordType::MethodCall:
             case RecordType::MethodReturn:
-                fail("remoting record " + format::recordName(type) + " is not part of an object stream", at);
+                fail("remoting record " + format::recordName(type) +
+                         " is not part of an object stream",
+                     at);
             default:
                 fail(format::recordName(type), at);
         }
@@ -387,8 +390,8 @@ private:
                 a.itemType.kind = BinaryType::Primitive;
                 a.itemType.primitive = primitiveTypeByte("array primitive type");
             } else {
-                a.itemType.kind = type == RecordType::ArraySingleObject ? BinaryType::Object
-                                                                        : BinaryType::String;
+                a.itemType.kind =
+                    type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
             }
         }
         std::size_t itemsAt = pos_;
@@ -445,6 +448,12 @@ private:
                          " of binary type " + std::string(toString(t.kind)),
                      at);
             };
+            // The object record just read stands for the value.
+            auto tookObject = [&]() {
+                countValues(1, at);
+                out.emplace_back(Ref{lastId_});
+                ++i;
+            };
             auto nested = [&]() {
                 if (depth + 1 > limits_.maxDepth)
                     fail("records nested more than " + std::to_string(limits_.maxDepth) + " deep",
@@ -490,9 +499,7 @@ private:
                 case RecordType::BinaryObjectString:
                     if (!format::stringFits(t.kind)) wrongKind();
                     readString(at);
-                    countValues(1, at);
-                    out.emplace_back(Ref{lastId_});
-                    ++i;
+                    tookObject();
                     break;
                 case RecordType::MemberPrimitiveTyped: {
                     if (t.kind != BinaryType::Object) wrongKind();
@@ -507,9 +514,7 @@ private:
                 case RecordType::ClassWithMembersAndTypes:
                     if (!format::classFits(t.kind)) wrongKind();
                     readClass(type, at, nested());
-                    countValues(1, at);
-                    out.emplace_back(Ref{lastId_});
-                    ++i;
+                    tookObject();
                     break;
                 case RecordType::BinaryArray:
                 case RecordType::ArraySinglePrimitive:
@@ -517,9 +522,7 @@ private:
                 case RecordType::ArraySingleString:
                     if (!format::arrayFits(t.kind, type)) wrongKind();
                     readArray(type, at, nested());
-                    countValues(1, at);
-                    out.emplace_back(Ref{lastId_});
-                    ++i;
+                    tookObject();
                     break;
                 case RecordType::SerializedStreamHeader:
                 case RecordType::SystemClassWithMembers:

@@ -176,7 +176,8 @@ private:
             if (t.kind != BinaryType::Object)
                 fail(where + ": a primitive cannot stand for binary type " +
                      std::string(toString(t.kind)));
-            if (!format::validPrimitive(std::uint8_t(p->type))) fail(where + ": invalid primitive type");
+            if (!format::validPrimitive(std::uint8_t(p->type)))
+                fail(where + ": invalid primitive type");
             record(RecordType::MemberPrimitiveTyped);
             u8(std::uint8_t(p->type));
             primitive(*p);
@@ -202,7 +203,8 @@ private:
         switch (t.kind) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray:
-                if (!format::validPrimitive(std::uint8_t(t.primitive))) fail("invalid primitive type");
+                if (!format::validPrimitive(std::uint8_t(t.primitive)))
+                    fail("invalid primitive type");
                 u8(std::uint8_t(t.primitive));
                 break;
             case BinaryType::SystemClass:

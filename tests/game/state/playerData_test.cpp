@@ -224,6 +224,19 @@ TEST(PlayerData, OtherClassesAndMemberListsAreRefused) {
     EXPECT_NE(r.error().describe().find("at byte offset"), std::string::npos);
 }
 
+#ifndef NDEBUG
+// A Document built in code must fit its own metadata, as a decoded one always does.
+TEST(PlayerDataDeathTest, ADocumentBuiltWithTooFewValuesBreaksAnInvariant) {
+    auto doc = nrbf::decode(encodeOk(playerData{}));
+    ASSERT_TRUE(doc.ok());
+    const auto& root = std::get<nrbf::ClassObject>(*doc->find(doc->rootId));
+    nrbf::Document shortOne;
+    shortOne.rootId = 1;
+    shortOne.add(nrbf::ClassObject{1, root.info, {nrbf::Primitive::int32(5)}, 0});
+    EXPECT_DEATH(game::playerDataFromDocument(shortOne), "one value per member");
+}
+#endif
+
 TEST(PlayerData, SavingTwiceLeavesOnlyTheSecondRecord) {
     testsupport::TempDir dir;
     auto file = dir.path() / "player.fun";
