@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,9 +38,9 @@ struct playerDataField {
     std::optional<std::string> playerData::*s = nullptr;
 };
 
-#define GAME_COUNT_MEMBER(...) +1
+#define GAME_COUNT_MEMBER(...) 1,
 inline constexpr std::size_t kPlayerDataMemberCount =
-    0 GAME_SAVED_MEMBERS(GAME_COUNT_MEMBER, GAME_COUNT_MEMBER);
+    std::initializer_list<int>{GAME_SAVED_MEMBERS(GAME_COUNT_MEMBER, GAME_COUNT_MEMBER)}.size();
 #undef GAME_COUNT_MEMBER
 const std::array<playerDataField, kPlayerDataMemberCount>& playerDataFields();
 
