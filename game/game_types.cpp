@@ -1,8 +1,10 @@
 #include "game/game_types.h"
 
 #include "engine/core/registry.h"
+#include "game/bosses/register.h"
 #include "game/combat/register.h"
 #include "game/enemies/register.h"
+#include "game/loadout/register.h"
 #include "game/pickups/register.h"
 #include "game/player/register.h"
 #include "game/shop/register.h"
@@ -21,6 +23,8 @@ void registerGameTypes(engine::TypeRegistry& r) {
     registerStages(r);
     registerShop(r);
     registerUi(r);
+    registerLoadout(r);
+    registerBosses(r);
 }
 
 }  // namespace game

@@ -10,17 +10,23 @@
 //           .field("speed", &Movement::speed)
 //           .field("rb", &Movement::rb)          // "@Path/To/Object": its Body
 //           .op("Dash", &Movement::Dash);
+//       r.classValue("Movement.moveInputs", Movement::moveInputs);
 //   }
+//
+// A name is registered once: a second type, operation or class value under a name
+// already taken is refused, with an error line that names both.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fields.h"
+#include "engine/core/handle.h"
 
 namespace engine {
 
@@ -42,6 +48,7 @@ struct OperationInfo {
 
 struct TypeInfo {
     std::string name;
+    const std::type_info* cppType = nullptr;  // the class registered under the name
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
@@ -53,6 +60,21 @@ struct TypeInfo {
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
 };
+
+// A class-level value (a static member of a component class) by its full name,
+// "Owner.member": process-wide, so it outlives scenes, and tests put it back between
+// cases.
+struct ClassValueInfo {
+    std::string name;
+    bool isRegister = false;  // a progress register (the rest carry no progress)
+    std::function<nlohmann::json()> read;
+    std::function<void()> reset;  // back to the value it held when registered
+};
+
+namespace detail {
+// The error line for an operation registered twice on one type.
+void refuseOperation(const TypeInfo& type, const std::string& name);
+}  // namespace detail
 
 template <class T>
 class TypeBuilder {
@@ -74,18 +96,16 @@ public:
 
     template <class Base>
     requires std::is_base_of_v<Base, T> TypeBuilder& op(std::string name, void (Base::*fn)()) {
-        info_.operations.push_back({std::move(name), false, [fn](Component& c, const std::string&) {
-                                        (static_cast<T&>(c).*fn)();
-                                    }});
+        addOperation({std::move(name), false,
+                      [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     template <class A, class Base>
     requires std::is_base_of_v<Base, T> TypeBuilder& op(std::string name, void (Base::*fn)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        info_.operations.push_back(
-            {std::move(name), true, [fn](Component& c, const std::string& arg) {
-                 (static_cast<T&>(c).*fn)(parseArgument<Arg>(arg));
-             }});
+        addOperation({std::move(name), true, [fn](Component& c, const std::string& arg) {
+                          (static_cast<T&>(c).*fn)(parseArgument<Arg>(arg));
+                      }});
         return *this;
     }
 
@@ -95,24 +115,53 @@ public:
     }
 
 private:
+    void addOperation(OperationInfo op) {
+        if (info_.operation(op.name))
+            detail::refuseOperation(info_, op.name);
+        else
+            info_.operations.push_back(std::move(op));
+    }
+
     TypeInfo& info_;
 };
 
 class TypeRegistry {
 public:
+    // A name already taken is refused: the builder then fills a type that nothing finds.
     template <class T>
     TypeBuilder<T> add(std::string name) {
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
+        info->cppType = &typeid(T);
         info->make = [] { return std::make_unique<T>(); };
-        types_.push_back(std::move(info));
-        return TypeBuilder<T>(*types_.back());
+        return TypeBuilder<T>(keep(std::move(info)));
     }
     const TypeInfo* find(std::string_view name) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
+    // A class-level value; its current value is the one its reset restores.
+    template <class V>
+    void classValue(std::string name, V& value, bool isRegister = false) {
+        V start = value;
+        classValue({std::move(name), isRegister, [&value] { return nlohmann::json(value); },
+                    [&value, start] { value = start; }});
+    }
+    // A reference reads as whether it names something, and resets to empty.
+    template <class U>
+    void classValue(std::string name, Ref<U>& ref) {
+        classValue({std::move(name), false,
+                    [&ref] { return nlohmann::json(static_cast<bool>(ref)); },
+                    [&ref] { ref.reset(); }});
+    }
+    void classValue(ClassValueInfo value);
+    const std::vector<ClassValueInfo>& classValues() const { return classValues_; }
+
 private:
+    TypeInfo& keep(std::unique_ptr<TypeInfo> info);
+
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::vector<std::unique_ptr<TypeInfo>> refused_;  // kept only for their builders
+    std::vector<ClassValueInfo> classValues_;
 };
 
 }  // namespace engine

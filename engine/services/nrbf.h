@@ -12,6 +12,9 @@
 // Remoting records (MethodCall, MethodReturn) and the class records that carry no
 // member types (ClassWithMembers, SystemClassWithMembers) are refused: the first are
 // not object streams, the second cannot be parsed without outside knowledge.
+//
+// The reader is in nrbf_reader.cpp, the writer in nrbf_writer.cpp, the Document and the
+// graph comparison in nrbf_graph.cpp; the format's rules they share in nrbf_format.h.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -83,6 +83,17 @@ void registerCombat(engine::TypeRegistry& r) {
     r.add<Player_Health>("Player_Health")
         .field("Death_Effect", &Player_Health::Death_Effect)
         .field("Transfom_Effect", &Player_Health::Transfom_Effect);
+
+    r.classValue("HitCounter.hitCount", HitCounter::hitCount, true);
+    r.classValue("wepn.shotName", wepn::shotName, true);
+    r.classValue("EnemyDamaged.DmgCard", EnemyDamaged::DmgCard, true);
+    r.classValue("EnemyDamaged.critDmg", EnemyDamaged::critDmg, true);
+    r.classValue("EnemyDamaged.CritRate", EnemyDamaged::CritRate, true);
+    r.classValue("EnemyDamaged.Dodge", EnemyDamaged::Dodge, true);
+    r.classValue("HitCounter.EnemyHit", HitCounter::EnemyHit);
+    r.classValue("DamagePopup.sortingOrder", DamagePopup::sortingOrder);
+    r.classValue("EnemyDamaged.invincible", EnemyDamaged::invincible);
+    r.classValue("health.invincible", health::invincible);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "engine/core/registry.h"
+#include "engine/physics/physics.h"
 #include "game/combat/HealthBarShrink.h"
 #include "game/enemies/BoomEmoji.h"
 #include "game/enemies/BossShotScript.h"
@@ -190,6 +191,14 @@ void registerEnemies(engine::TypeRegistry& r) {
         .field("numberOfPlatforms", &PlatformManager::numberOfPlatforms)
         .field("toggleTime", &PlatformManager::toggleTime)
         .field("cycleTime", &PlatformManager::cycleTime);
+
+    // The enemies' process-wide values: the gun gates, two flags the scenes carry, and
+    // the ray setting the laser switches for good.
+    r.classValue("WeaponScript.Shot", WeaponScript::Shot);
+    r.classValue("SpecialWepnScript.Shot", SpecialWepnScript::Shot);
+    r.classValue("goLeft.invincible", goLeft::invincible);
+    r.classValue("enemyShot.start", enemyShot::start);
+    r.classValue("Physics.queriesStartInColliders", engine::Physics::queriesStartInColliders);
 }
 
 }  // namespace game

@@ -79,6 +79,9 @@ void registerPlayer(engine::TypeRegistry& r) {
         .field("movement", &MoveScript::movement);
 
     r.add<PlayerGravty>("PlayerGravty").field("top", &PlayerGravty::top);
+
+    r.classValue("Movement.moveInputs", Movement::moveInputs);
+    r.classValue("Movement.groundTouch", Movement::groundTouch);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ void registerShop(engine::TypeRegistry& r) {
         .op("Showvideo", &AdController::Showvideo);
     // After the stage timer (order 100), so that it captures the stage's own time.
     r.add<timeNow>("timeNow").startOrder(200).op("PlayAD", &timeNow::PlayAD);
+
+    r.classValue("AdController.instance", AdController::instance);
 }
 
 }  // namespace game

@@ -30,6 +30,8 @@ void registerStages(engine::TypeRegistry& r) {
     r.add<GameOverReason>("GameOverReason")
         .field("timer", &GameOverReason::timer)
         .field("text", &GameOverReason::text);
+
+    r.classValue("Timer.timeLeft", Timer::timeLeft, true);
 }
 
 }  // namespace game

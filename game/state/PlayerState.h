@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
 #include "engine/core/handle.h"
+#include "game/state/savedMembers.h"
 
 namespace game {
 
@@ -15,31 +16,14 @@ class HealthBarShrink;
 
 class PlayerState : public engine::Component {
 public:
-    // Mirrors of the save record's members, refreshed from the registers by the saves.
-    // Only CoinAmount is read back: it is the record's coin member.
-    int CoinAmount = 0, omzAmount = 0, BossTicketAmount = 0, level = 0, ActichmentAmount = 0,
-        KeyAmount = 0, LegendryBookAmount = 0, RaraBookAmount = 0, uniqueKey = 0, uniqueStar = 0,
-        experience = 0, experienceNeededToLevelUp = 0;
-    bool IsUnlockBlackHole = false, IsUnlockForzen = false, IsUnlocklighting = false,
-         IsUnlockLightingT = false, IsUnlockNova = false, IsUnlockNuke = false,
-         IsUnlockPlasma = false, IsUnlockProton = false, IsUnlockRocke = false,
-         IsUnlockSniper = false, IsUnlockSoul = false, IsUnlockSpike = false, IsUnlockIce = false;
-    std::string IsEquiped;
-    bool IsUnlockbanda = false, IsUnlockBlack = false, IsUnlockHolmes = false, IsUnlockRoi = false;
-    std::string IsEquipedChar;
-    bool IsPressdBig = false, IsPressdFall = false, IsPressdMrlucky = false, IsPressdOX = false,
-         IsPressdProtein = false, IsPressdRuleBreaker = false, IsPressdSense = false,
-         IsPressdThanderbolt = false, IsPressdUnBreakable = false, IsPressdWorthLess = false;
-    int NoOfEquipedCard = 0;
-    bool IsUnlockBig = false, IsUnlockFall = false, IsUnlockMrlucky = false, IsUnlockOX = false,
-         IsUnlockProtein = false, IsUnlockRuleBreaker = false, IsUnlockSense = false,
-         IsUnlockThanderbolt = false, IsUnlockUnBreakable = false, IsUnlockWorthLess = false;
-    int SnackLevelFinshed = 0;
-    std::string TimerReward;  // never filled: the record's TimerReward is always null
-    int ColosseumLevelFinshed = 0, BossFinshed = 0;
-    bool X10 = false, X30 = false, X50 = false, X100 = false, X150 = false, X200 = false,
-         X300 = false, X400 = false, X500 = false, X1000 = false, X2000 = false, X5000 = false,
-         X10000 = false;
+    // Mirrors of the save record's members (savedMembers.h), refreshed from the
+    // registers by the saves. Only CoinAmount is read back: it is the record's coin
+    // member. TimerReward is never filled: the record's TimerReward is always null.
+#define GAME_HUB_MIRROR(name, Kind, initial, reg, mirror, carriedBy) savedKind::Kind::Live mirror{};
+#define GAME_HUB_NULL_MIRROR(name) std::string name;
+    GAME_SAVED_MEMBERS(GAME_HUB_MIRROR, GAME_HUB_NULL_MIRROR)
+#undef GAME_HUB_MIRROR
+#undef GAME_HUB_NULL_MIRROR
 
     // The current hub. Empty until a hub starts; a hub removed with its scene reads
     // as empty.

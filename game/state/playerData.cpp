@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/assert.h"
+#include "engine/services/atomic_file.h"
+
 namespace game {
 
 namespace nrbf = engine::nrbf;
@@ -10,88 +13,20 @@ namespace {
 
 using K = playerDataField::Kind;
 
-#define PD_INT(n) \
-    playerDataField { #n, K::Int32, &playerData::n, nullptr, nullptr }
-#define PD_BOOL(n) \
-    playerDataField { #n, K::Boolean, nullptr, &playerData::n, nullptr }
-#define PD_STR(n) \
-    playerDataField { #n, K::String, nullptr, nullptr, &playerData::n }
+playerDataField field(const char* name, int playerData::*member) {
+    return {name, K::Int32, member, nullptr, nullptr};
+}
+playerDataField field(const char* name, bool playerData::*member) {
+    return {name, K::Boolean, nullptr, member, nullptr};
+}
+playerDataField field(const char* name, std::optional<std::string> playerData::*member) {
+    return {name, K::String, nullptr, nullptr, member};
+}
 
-const std::array<playerDataField, kPlayerDataMemberCount> kFields{{
-    PD_INT(coin),
-    PD_INT(level),
-    PD_INT(Omz),
-    PD_INT(actichment),
-    PD_INT(keys),
-    PD_INT(legendryBook),
-    PD_INT(raraBook),
-    PD_INT(uniqueKey),
-    PD_INT(uniqueStar),
-    PD_INT(bossTicket),
-    PD_INT(experience),
-    PD_INT(experienceNeededToLevelUp),
-    PD_BOOL(IsUnlockBlackHole),
-    PD_BOOL(IsUnlockForzen),
-    PD_BOOL(IsUnlocklighting),
-    PD_BOOL(IsUnlockLightingT),
-    PD_BOOL(IsUnlockNova),
-    PD_BOOL(IsUnlockNuke),
-    PD_BOOL(IsUnlockPlasma),
-    PD_BOOL(IsUnlockProton),
-    PD_BOOL(IsUnlockRocke),
-    PD_BOOL(IsUnlockSniper),
-    PD_BOOL(IsUnlockSoul),
-    PD_BOOL(IsUnlockSpike),
-    PD_BOOL(IsUnlockIce),
-    PD_STR(IsEquiped),
-    PD_BOOL(IsPressdBig),
-    PD_BOOL(IsPressdFall),
-    PD_BOOL(IsPressdMrlucky),
-    PD_BOOL(IsPressdOX),
-    PD_BOOL(IsPressdProtein),
-    PD_BOOL(IsPressdRuleBreaker),
-    PD_BOOL(IsPressdSense),
-    PD_BOOL(IsPressdThanderbolt),
-    PD_BOOL(IsPressdUnBreakable),
-    PD_BOOL(IsPressdWorthLess),
-    PD_INT(NoOfEquipedCard),
-    PD_BOOL(IsUnlockBig),
-    PD_BOOL(IsUnlockFall),
-    PD_BOOL(IsUnlockMrlucky),
-    PD_BOOL(IsUnlockOX),
-    PD_BOOL(IsUnlockProtein),
-    PD_BOOL(IsUnlockRuleBreaker),
-    PD_BOOL(IsUnlockSense),
-    PD_BOOL(IsUnlockThanderbolt),
-    PD_BOOL(IsUnlockUnBreakable),
-    PD_BOOL(IsUnlockWorthLess),
-    PD_BOOL(IsUnlockbanda),
-    PD_BOOL(IsUnlockBlack),
-    PD_BOOL(IsUnlockHolmes),
-    PD_BOOL(IsUnlockRoi),
-    PD_STR(IsEquipedChar),
-    PD_STR(TimerReward),
-    PD_INT(SnackLevelFinshed),
-    PD_INT(ColosseumLevelFinshed),
-    PD_INT(BossFinshed),
-    PD_BOOL(X10),
-    PD_BOOL(X30),
-    PD_BOOL(X50),
-    PD_BOOL(X100),
-    PD_BOOL(X150),
-    PD_BOOL(X200),
-    PD_BOOL(X300),
-    PD_BOOL(X400),
-    PD_BOOL(X500),
-    PD_BOOL(X1000),
-    PD_BOOL(X2000),
-    PD_BOOL(X5000),
-    PD_BOOL(X10000),
-}};
-
-#undef PD_INT
-#undef PD_BOOL
-#undef PD_STR
+#define GAME_RECORD_FIELD(name, ...) field(#name, &playerData::name),
+const std::array<playerDataField, kPlayerDataMemberCount> kFields{
+    {GAME_SAVED_MEMBERS(GAME_RECORD_FIELD, GAME_RECORD_FIELD)}};
+#undef GAME_RECORD_FIELD
 
 constexpr std::string_view kClassName = "playerData";
 
@@ -181,13 +116,21 @@ nrbf::Result<std::vector<std::uint8_t>> encodePlayerData(const playerData& data,
     }
     doc.add(nrbf::ClassObject{1, std::move(info), std::move(values), 0});
     doc.rootId = 1;
-    return nrbf::encode(doc);
+    auto bytes = nrbf::encode(doc);
+    if (bytes && bytes->size() > kMaxSaveFileBytes)
+        return nrbf::Error{"the record takes " + std::to_string(bytes->size()) +
+                           " bytes, more than the save file limit of " +
+                           std::to_string(kMaxSaveFileBytes)};
+    return bytes;
 }
 
 nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool* rootIsOtherClass) {
     if (rootIsOtherClass) *rootIsOtherClass = false;
     const nrbf::Object* root = doc.find(doc.rootId);
     const auto* c = root ? std::get_if<nrbf::ClassObject>(root) : nullptr;
+    // A decoded Document always fits its own metadata; one built in code must as well.
+    ENGINE_ASSERT(!c || (c->info && c->values.size() == c->info->members.size()),
+                  "a class object has metadata and one value per member");
     if (rootIsOtherClass) *rootIsOtherClass = !c || c->info->name != kClassName;
     if (!c) {
         std::size_t at = root ? std::visit([](const auto& o) { return o.offset; }, *root) : 1;
@@ -201,23 +144,18 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
         return nrbf::Error{"playerData has " + std::to_string(info.members.size()) +
                                " members, expected " + std::to_string(kFields.size()),
                            c->offset};
-    // The reader shares the metadata of identical class records across decodes: checked
-    // once, it need not be checked again.
-    thread_local std::shared_ptr<const nrbf::ClassInfo> lastChecked;
-    if (c->info != lastChecked) {
-        for (std::size_t i = 0; i < kFields.size(); ++i) {
-            const auto& f = kFields[i];
-            const auto& m = info.members[i];
-            if (m.name != f.name)
-                return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" +
-                                       m.name + "\", expected \"" + f.name + "\"",
-                                   c->offset};
-            if (!(m.type == typeOf(f.kind)))
-                return nrbf::Error{std::string("playerData member ") + f.name + " has type " +
-                                       describeType(m.type) + ", expected " +
-                                       std::string(kindName(f.kind)),
-                                   c->offset};
-        }
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const auto& f = kFields[i];
+        const auto& m = info.members[i];
+        if (m.name != f.name)
+            return nrbf::Error{"playerData member " + std::to_string(i + 1) + " is \"" + m.name +
+                                   "\", expected \"" + f.name + "\"",
+                               c->offset};
+        if (!(m.type == typeOf(f.kind)))
+            return nrbf::Error{std::string("playerData member ") + f.name + " has type " +
+                                   describeType(m.type) + ", expected " +
+                                   std::string(kindName(f.kind)),
+                               c->offset};
     }
     playerData out;
     for (std::size_t i = 0; i < kFields.size(); ++i) {
@@ -245,16 +183,36 @@ nrbf::Result<playerData> playerDataFromDocument(const nrbf::Document& doc, bool*
                 break;
         }
     }
-    lastChecked = c->info;
     return out;
 }
 
 nrbf::Result<playerData> decodePlayerData(std::span<const std::uint8_t> bytes,
                                           bool* rootIsOtherClass) {
     if (rootIsOtherClass) *rootIsOtherClass = false;
-    auto doc = nrbf::decode(bytes);
+    nrbf::Limits limits;
+    limits.maxInputBytes = kMaxSaveFileBytes;
+    auto doc = nrbf::decode(bytes, limits);
     if (!doc) return doc.error();
     return playerDataFromDocument(*doc, rootIsOtherClass);
+}
+
+nrbf::Result<playerData> readPlayerDataFile(const std::filesystem::path& file,
+                                            bool* rootIsOtherClass) {
+    if (rootIsOtherClass) *rootIsOtherClass = false;
+    std::vector<std::uint8_t> bytes;
+    if (auto error = engine::readFileBounded(file, kMaxSaveFileBytes, bytes))
+        return nrbf::Error{*error};
+    auto record = decodePlayerData(bytes, rootIsOtherClass);
+    if (!record)
+        return nrbf::Error{file.string() + ": " + record.error().message, record.error().offset};
+    return record;
+}
+
+std::optional<std::string> writePlayerDataFile(const std::filesystem::path& file,
+                                               const playerData& data) {
+    auto bytes = encodePlayerData(data);
+    if (!bytes) return bytes.error().describe();
+    return engine::writeFileAtomic(file, *bytes);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "game/state/registerLinks.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "game/loadout/ShotChoose.h"
 #include "game/loadout/cardChoose.h"
 #include "game/loadout/characterChoose.h"
@@ -15,97 +18,51 @@ namespace game {
 
 namespace {
 
-using G = RegisterLink::Group;
 using P = PlayerState;
 
-RegisterLink link(G g, int& reg, int P::*mirror) { return {g, &reg, nullptr, nullptr, mirror}; }
-RegisterLink link(G g, bool& reg, bool P::*mirror) {
-    return {g, nullptr, &reg, nullptr, nullptr, mirror};
+// "Owner::member" as the registers are named elsewhere: "Owner.member".
+std::string registerName(std::string_view qualified) {
+    std::size_t at = qualified.find("::");
+    return std::string(qualified.substr(0, at)) + "." + std::string(qualified.substr(at + 2));
 }
-RegisterLink link(G g, std::string& reg, std::string P::*mirror) {
-    return {g, nullptr, nullptr, &reg, nullptr, nullptr, mirror};
+
+// A member's register and mirror must both be of its kind's type: a wrong pairing fails
+// to compile.
+template <class Kind, class Register, class Mirror>
+RegisterLink link(const char* member, std::string_view name, Register& reg, Mirror P::*mirror,
+                  unsigned carriedBy) {
+    static_assert(std::is_same_v<Register, typename Kind::Live>,
+                  "a register's type differs from its member's kind");
+    static_assert(std::is_same_v<Mirror, typename Kind::Live>,
+                  "a mirror's type differs from its member's kind");
+    RegisterLink l{member, registerName(name), carriedBy};
+    if constexpr (std::is_same_v<Register, int>) {
+        l.i = &reg;
+        l.mi = mirror;
+    } else if constexpr (std::is_same_v<Register, bool>) {
+        l.b = &reg;
+        l.mb = mirror;
+    } else {
+        l.s = &reg;
+        l.ms = mirror;
+    }
+    return l;
+}
+
+RegisterLink alwaysNull(const char* member, std::string P::*mirror) {
+    RegisterLink l{member, {}, RegisterLink::Never};
+    l.ms = mirror;
+    return l;
 }
 
 std::array<RegisterLink, kPlayerDataMemberCount> makeLinks() {
-    using S = ShotChoose;
-    using K = cardChoose;
-    using C = Collect_reward_Claim;
-    using Ch = characterChoose;
-    RegisterLink coin = link(G::Amounts, ScoreCoins::CoinsAmount, &P::CoinAmount);
-    coin.fromHub = true;
-    RegisterLink timerReward{G::Never};
-    timerReward.ms = &P::TimerReward;
-    return {{
-        coin,
-        link(G::Amounts, LevelUp::level, &P::level),
-        link(G::Amounts, OmzAmount::OMZAmount, &P::omzAmount),
-        link(G::Amounts, Actichment::ActichmentAmount, &P::ActichmentAmount),
-        link(G::Amounts, key::KeyAmount, &P::KeyAmount),
-        link(G::Amounts, LegendryBook::LegendryBookAmount, &P::LegendryBookAmount),
-        link(G::Amounts, RaraBook::RaraBookAmount, &P::RaraBookAmount),
-        link(G::Amounts, UniqueKey::UniqueKeyAmount, &P::uniqueKey),
-        link(G::Amounts, UniqueStar::UniqueStarAmount, &P::uniqueStar),
-        link(G::Amounts, BossTicket::BossTicketAmount, &P::BossTicketAmount),
-        link(G::Amounts, LevelUp::experience, &P::experience),
-        link(G::Amounts, LevelUp::experienceNeededToLevelUp, &P::experienceNeededToLevelUp),
-        link(G::Shots, S::IsUnlockBlackHole, &P::IsUnlockBlackHole),
-        link(G::Shots, S::IsUnlockForzen, &P::IsUnlockForzen),
-        link(G::Shots, S::IsUnlocklighting, &P::IsUnlocklighting),
-        link(G::Shots, S::IsUnlockLightingT, &P::IsUnlockLightingT),
-        link(G::Shots, S::IsUnlockNova, &P::IsUnlockNova),
-        link(G::Shots, S::IsUnlockNuke, &P::IsUnlockNuke),
-        link(G::Shots, S::IsUnlockPlasma, &P::IsUnlockPlasma),
-        link(G::Shots, S::IsUnlockProton, &P::IsUnlockProton),
-        link(G::Shots, S::IsUnlockRocke, &P::IsUnlockRocke),
-        link(G::Shots, S::IsUnlockSniper, &P::IsUnlockSniper),
-        link(G::Shots, S::IsUnlockSoul, &P::IsUnlockSoul),
-        link(G::Shots, S::IsUnlockSpike, &P::IsUnlockSpike),
-        link(G::Shots, S::IsUnlockIce, &P::IsUnlockIce),
-        link(G::Shots, S::IsEquiped, &P::IsEquiped),
-        link(G::Cards, K::IsPressdBig, &P::IsPressdBig),
-        link(G::Cards, K::IsPressdFall, &P::IsPressdFall),
-        link(G::Cards, K::IsPressdMrlucky, &P::IsPressdMrlucky),
-        link(G::Cards, K::IsPressdOX, &P::IsPressdOX),
-        link(G::Cards, K::IsPressdProtein, &P::IsPressdProtein),
-        link(G::Cards, K::IsPressdRuleBreaker, &P::IsPressdRuleBreaker),
-        link(G::Cards, K::IsPressdSense, &P::IsPressdSense),
-        link(G::Cards, K::IsPressdThanderbolt, &P::IsPressdThanderbolt),
-        link(G::Cards, K::IsPressdUnBreakable, &P::IsPressdUnBreakable),
-        link(G::Cards, K::IsPressdWorthLess, &P::IsPressdWorthLess),
-        link(G::Cards, K::NoOfEquipedCard, &P::NoOfEquipedCard),
-        link(G::Cards, K::IsUnlockBig, &P::IsUnlockBig),
-        link(G::Cards, K::IsUnlockFall, &P::IsUnlockFall),
-        link(G::Cards, K::IsUnlockMrlucky, &P::IsUnlockMrlucky),
-        link(G::Cards, K::IsUnlockOX, &P::IsUnlockOX),
-        link(G::Cards, K::IsUnlockProtein, &P::IsUnlockProtein),
-        link(G::Cards, K::IsUnlockRuleBreaker, &P::IsUnlockRuleBreaker),
-        link(G::Cards, K::IsUnlockSense, &P::IsUnlockSense),
-        link(G::Cards, K::IsUnlockThanderbolt, &P::IsUnlockThanderbolt),
-        link(G::Cards, K::IsUnlockUnBreakable, &P::IsUnlockUnBreakable),
-        link(G::Cards, K::IsUnlockWorthLess, &P::IsUnlockWorthLess),
-        link(G::Characters, Ch::IsUnlockbanda, &P::IsUnlockbanda),
-        link(G::Characters, Ch::IsUnlockBlack, &P::IsUnlockBlack),
-        link(G::Characters, Ch::IsUnlockHolmes, &P::IsUnlockHolmes),
-        link(G::Characters, Ch::IsUnlockRoi, &P::IsUnlockRoi),
-        link(G::Characters, Ch::IsEquipedChar, &P::IsEquipedChar),
-        timerReward,
-        link(G::Amounts, SnacksStage::SnackFinsh, &P::SnackLevelFinshed),
-        link(G::Amounts, ColosseumStage::ColosseumFinsh, &P::ColosseumLevelFinshed),
-        link(G::Amounts, BossStage::BossFinsh, &P::BossFinshed),
-        link(G::Amounts, C::X10, &P::X10),
-        link(G::Amounts, C::X30, &P::X30),
-        link(G::Amounts, C::X50, &P::X50),
-        link(G::Amounts, C::X100, &P::X100),
-        link(G::Amounts, C::X150, &P::X150),
-        link(G::Amounts, C::X200, &P::X200),
-        link(G::Amounts, C::X300, &P::X300),
-        link(G::Amounts, C::X400, &P::X400),
-        link(G::Amounts, C::X500, &P::X500),
-        link(G::Amounts, C::X1000, &P::X1000),
-        link(G::Amounts, C::X2000, &P::X2000),
-        link(G::Amounts, C::X5000, &P::X5000),
-        link(G::Amounts, C::X10000, &P::X10000),
-    }};
+    using enum RegisterLink::CarriedBy;
+#define GAME_LINK(name, Kind, initial, reg, mirror, carriedBy) \
+    link<savedKind::Kind>(#name, #reg, reg, &P::mirror, carriedBy),
+#define GAME_NULL_LINK(name) alwaysNull(#name, &P::name),
+    return {{GAME_SAVED_MEMBERS(GAME_LINK, GAME_NULL_LINK)}};
+#undef GAME_LINK
+#undef GAME_NULL_LINK
 }
 
 }  // namespace
@@ -122,10 +79,11 @@ playerData makePlayerData(const PlayerState& SAVE) {
     for (size_t n = 0; n < fields.size(); ++n) {
         const playerDataField& f = fields[n];
         const RegisterLink& l = links[n];
-        if (l.i) d.*f.i = l.fromHub ? SAVE.*l.mi : *l.i;
-        if (l.b) d.*f.b = *l.b;
-        if (l.s) d.*f.s = *l.s;
-        if (l.group == RegisterLink::Never) d.*f.s = std::nullopt;
+        bool fromMirror = l.carriedBy & RegisterLink::FromMirror;
+        if (l.i) d.*f.i = fromMirror ? SAVE.*l.mi : *l.i;
+        if (l.b) d.*f.b = fromMirror ? SAVE.*l.mb : *l.b;
+        if (l.s) d.*f.s = fromMirror ? SAVE.*l.ms : *l.s;
+        if (l.carriedBy == RegisterLink::Never) d.*f.s = std::nullopt;
     }
     return d;
 }
@@ -136,7 +94,8 @@ void restoreRegisters(const playerData& d, bool loadout) {
     for (size_t n = 0; n < fields.size(); ++n) {
         const playerDataField& f = fields[n];
         const RegisterLink& l = links[n];
-        if (l.group == RegisterLink::Never || (l.group != RegisterLink::Amounts && !loadout))
+        if (l.carriedBy == RegisterLink::Never ||
+            (!(l.carriedBy & RegisterLink::Amounts) && !loadout))
             continue;
         if (l.i) *l.i = d.*f.i;
         if (l.b) *l.b = d.*f.b;
@@ -147,7 +106,7 @@ void restoreRegisters(const playerData& d, bool loadout) {
 
 void refreshMirrors(PlayerState& hub, unsigned groups) {
     for (const RegisterLink& l : registerLinks()) {
-        if (!(l.group & groups)) continue;
+        if (!(l.carriedBy & groups)) continue;
         if (l.i) hub.*l.mi = *l.i;
         if (l.b) hub.*l.mb = *l.b;
         if (l.s) hub.*l.ms = *l.s;

@@ -3,6 +3,7 @@
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "game/state/register.h"
+#include "game/state/registerLinks.h"
 
 namespace game {
 
@@ -38,6 +39,15 @@ void registerState(engine::TypeRegistry& r) {
     r.add<petsCollect>("petsCollect")
         .field("text", &petsCollect::text)
         .field("goal", &petsCollect::goal);
+
+    // The registers the save record holds, in record order, then the one it does not.
+    for (const RegisterLink& l : registerLinks()) {
+        if (l.i) r.classValue(l.registerName, *l.i, true);
+        if (l.b) r.classValue(l.registerName, *l.b, true);
+        if (l.s) r.classValue(l.registerName, *l.s, true);
+    }
+    r.classValue("petsCollect.PetsAmount", petsCollect::PetsAmount, true);
+    r.classValue("PlayerState.ps", PlayerState::ps);
 }
 
 }  // namespace game

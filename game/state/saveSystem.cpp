@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/services/atomic_file.h"
 #include "engine/services/services.h"
 #include "game/state/PlayerState.h"
 #include "game/state/registerLinks.h"
@@ -16,12 +15,7 @@ std::filesystem::path saveSystem::savePath() {
 }
 
 void saveSystem::savePlayer(PlayerState& SAVE) {
-    auto bytes = encodePlayerData(makePlayerData(SAVE));
-    if (!bytes) {
-        engine::Log::error("save failed: " + bytes.error().describe());
-        return;
-    }
-    if (auto error = engine::writeFileAtomic(savePath(), *bytes))
+    if (auto error = writePlayerDataFile(savePath(), makePlayerData(SAVE)))
         engine::Log::error("save failed: " + *error);
 }
 
@@ -32,16 +26,11 @@ std::optional<playerData> saveSystem::LoadData() {
         engine::Log::error("not found save" + path.string());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes;
-    if (auto error = engine::readFileBounded(path, kMaxSaveBytes, bytes)) {
-        engine::Log::error(*error);
-        return std::nullopt;
-    }
     bool otherClass = false;
-    auto record = decodePlayerData(bytes, &otherClass);
+    auto record = readPlayerDataFile(path, &otherClass);
     if (!record) {
         // A well-formed stream of some other record is passed over without a word.
-        if (!otherClass) engine::Log::error(path.string() + ": " + record.error().describe());
+        if (!otherClass) engine::Log::error(record.error().describe());
         return std::nullopt;
     }
     return *record;

@@ -18,12 +18,10 @@ public:
     // The record in the save file, or nothing: no file ("not found save" and the path
     // go to the log as an error line), a readable stream of another class (silently),
     // or a file that cannot be read as a playerData (damaged, truncated, another member
-    // list: the reason and the byte offset are logged).
+    // list, larger than kMaxSaveFileBytes: the reason and the byte offset are logged).
     static std::optional<playerData> LoadData();
 
     static std::filesystem::path savePath();
-    // Files larger than this are no save of ours and are refused unread.
-    static constexpr std::size_t kMaxSaveBytes = 64 * 1024;
 };
 
 }  // namespace game

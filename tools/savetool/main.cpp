@@ -2,7 +2,7 @@
 //   savetool show FILE    print the 69 members as one JSON object, in declaration order
 //   savetool write FILE   read such an object on stdin (left-out members keep their
 //                         process-start defaults) and save it as the game does
-//   savetool check FILE   exit 0 if FILE is a loadable save
+//   savetool check FILE   exit 0 if FILE is a save the game loads
 // Every failure prints one line saying what is wrong and where, and exits 2.
 #include <cstdio>
 #include <iostream>
@@ -13,12 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/services/atomic_file.h"
 #include "game/state/playerData.h"
 
 namespace {
-
-constexpr std::size_t kMaxFileBytes = 1u << 20;  // a save is about 1.2 KB
 
 [[noreturn]] void die(const std::string& message) {
     std::fprintf(stderr, "savetool: %s\n", message.c_str());
@@ -26,10 +23,8 @@ constexpr std::size_t kMaxFileBytes = 1u << 20;  // a save is about 1.2 KB
 }
 
 game::playerData load(const std::string& file) {
-    std::vector<std::uint8_t> bytes;
-    if (auto err = engine::readFileBounded(file, kMaxFileBytes, bytes)) die(*err);
-    auto data = game::decodePlayerData(bytes);
-    if (!data) die(file + ": " + data.error().describe());
+    auto data = game::readPlayerDataFile(file);
+    if (!data) die(data.error().describe());
     return *data;
 }
 
@@ -129,9 +124,7 @@ int main(int argc, char** argv) {
         } catch (const nlohmann::json::exception& e) {
             die("stdin: " + std::string(e.what()));
         }
-        auto bytes = game::encodePlayerData(fromJson(j));
-        if (!bytes) die("stdin: " + bytes.error().describe());
-        if (auto err = engine::writeFileAtomic(file, *bytes)) die(*err);
+        if (auto err = game::writePlayerDataFile(file, fromJson(j))) die(*err);
         return 0;
     }
     return usage();

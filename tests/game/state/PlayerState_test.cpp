@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/services/atomic_file.h"
 #include "game/class_values.h"
 #include "game/combat/HitCounter.h"
 #include "game/loadout/ShotChoose.h"
@@ -21,6 +23,7 @@
 #include "game/state/registerLinks.h"
 #include "game/state/saveSystem.h"
 #include "support/game_fixture.h"
+#include "support/run_process.h"
 
 namespace {
 
@@ -41,47 +44,28 @@ std::vector<char> fileBytes(const std::filesystem::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Registers that the save file holds, and what each is restored by.
+// Whether a load (not only loadShots) restores a saved register.
 bool savedByLoad(const std::string& name) {
     for (const char* owner : {"ShotChoose.", "cardChoose.", "characterChoose."})
         if (name.starts_with(owner)) return false;
     return true;
 }
-bool notSaved(const std::string& name) {
-    for (const char* n : {"petsCollect.PetsAmount", "Timer.timeLeft", "HitCounter.hitCount",
-                          "wepn.shotName", "charEquip.CharName"})
-        if (name == n) return true;
-    return name.starts_with("EnemyDamaged.") || name.starts_with("BossDamgad.");
-}
 
-// Gives every register a value unlike its default, and returns them all.
-json changeEveryRegister() {
-    game::ScoreCoins::CoinsAmount = 1500;
-    game::OmzAmount::OMZAmount = 7;
-    game::UniqueKey::UniqueKeyAmount = 3;
-    game::UniqueStar::UniqueStarAmount = 44;
-    game::Actichment::ActichmentAmount = 210;
-    game::LegendryBook::LegendryBookAmount = 2;
-    game::RaraBook::RaraBookAmount = 5;
-    game::BossTicket::BossTicketAmount = 4;
-    game::key::KeyAmount = 9;
-    game::LevelUp::level = 6;
-    game::LevelUp::experience = 33;
-    game::LevelUp::experienceNeededToLevelUp = 290;
-    game::SnacksStage::SnackFinsh = 12;
-    game::ColosseumStage::ColosseumFinsh = 3;
-    game::BossStage::BossFinsh = 2;
-    for (bool* b : {&game::Collect_reward_Claim::X10, &game::Collect_reward_Claim::X100,
-                    &game::Collect_reward_Claim::X10000, &game::ShotChoose::IsUnlockNova,
-                    &game::ShotChoose::IsUnlockIce, &game::ShotChoose::IsUnlockBlackHole,
-                    &game::cardChoose::IsPressdBig, &game::cardChoose::IsPressdWorthLess,
-                    &game::cardChoose::IsUnlockBig, &game::cardChoose::IsUnlockSense,
-                    &game::characterChoose::IsUnlockRoi, &game::characterChoose::IsUnlockbanda})
-        *b = true;
-    game::ShotChoose::IsEquiped = "Nova";
-    game::characterChoose::IsEquipedChar = "Roi";
-    game::cardChoose::NoOfEquipedCard = 2;
-    return game::dumpRegisters();
+// Gives every register of the save record a value of its own, unlike its default and
+// unlike the others' (flags all true), and returns them by name.
+json changeEverySavedRegister() {
+    int n = 0;
+    for (const game::RegisterLink& l : game::registerLinks()) {
+        ++n;
+        if (l.i) *l.i = 1000 + 37 * n;
+        if (l.b) *l.b = true;
+        if (l.s) *l.s = "Name" + std::to_string(n);
+    }
+    json all = game::dumpRegisters();
+    json saved = json::object();
+    for (const game::RegisterLink& l : game::registerLinks())
+        if (!l.registerName.empty()) saved[l.registerName] = all.at(l.registerName);
+    return saved;
 }
 
 class Hub : public testsupport::GameFixture {};
@@ -136,7 +120,7 @@ TEST_F(Hub, FirstStartWithoutASaveFile) {
 
 TEST_F(Hub, SaveThenLoadShotsRestoresEveryRegister) {
     loadGameScene(hubScene(false));
-    json saved = changeEveryRegister();
+    json saved = changeEverySavedRegister();
     PlayerState::ps->saveShot();
     game::resetClassValues();
     engine::Log::clear();
@@ -144,17 +128,13 @@ TEST_F(Hub, SaveThenLoadShotsRestoresEveryRegister) {
     makeGameWorld();
     loadInline(hubScene(true));
     json loaded = game::dumpRegisters();
-    for (auto& [name, value] : saved.items()) {
-        if (notSaved(name)) continue;
-        EXPECT_EQ(loaded[name], value) << name;
-    }
+    for (auto& [name, value] : saved.items()) EXPECT_EQ(loaded[name], value) << name;
     EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(Hub, LoadLeavesShotsCardsAndCharactersAsTheyAre) {
     loadGameScene(hubScene(false));
-    json start = game::dumpRegisters();
-    json saved = changeEveryRegister();
+    json saved = changeEverySavedRegister();
     PlayerState::ps->save();
     game::resetClassValues();
     game::ShotChoose::IsEquiped = "Spike";
@@ -163,7 +143,6 @@ TEST_F(Hub, LoadLeavesShotsCardsAndCharactersAsTheyAre) {
     loadInline(hubScene(false));
     json loaded = game::dumpRegisters();
     for (auto& [name, value] : saved.items()) {
-        if (notSaved(name) || value == start[name]) continue;
         if (savedByLoad(name)) {
             EXPECT_EQ(loaded[name], value) << name;
         } else if (name != "ShotChoose.IsEquiped") {
@@ -175,7 +154,7 @@ TEST_F(Hub, LoadLeavesShotsCardsAndCharactersAsTheyAre) {
 
 TEST_F(Hub, TheFourSavesWriteTheSameFileAndASecondSaveLeavesOnlyItself) {
     loadGameScene(hubScene(false));
-    changeEveryRegister();
+    changeEverySavedRegister();
     auto& hub = *PlayerState::ps;
     std::vector<std::vector<char>> files;
     for (auto save : {&PlayerState::save, &PlayerState::saveShot, &PlayerState::saveChar,
@@ -211,7 +190,7 @@ TEST_F(Hub, EqualEquippedNamesAreWrittenOnceAndReadBackAsThatText) {
 
 TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     loadGameScene(hubScene(false));
-    changeEveryRegister();
+    changeEverySavedRegister();
     PlayerState::ps->saveShot();
     auto good = fileBytes(savePath());
     game::resetClassValues();
@@ -266,6 +245,70 @@ TEST_F(Hub, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     EXPECT_TRUE(errors().back().starts_with("save failed: ")) << errors().back();
     EXPECT_EQ(fileBytes(savePath()), old);
 }
+
+TEST_F(Hub, ASaveOverTheSizeLimitFailsWithOneLineAndKeepsTheOldFile) {
+    loadGameScene(hubScene(false));
+    PlayerState::ps->saveShot();
+    auto old = fileBytes(savePath());
+    game::ShotChoose::IsEquiped = std::string(game::kMaxSaveFileBytes, 'x');
+    engine::Log::clear();
+    PlayerState::ps->saveShot();
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_TRUE(errors()[0].starts_with("save failed: ")) << errors()[0];
+    EXPECT_NE(errors()[0].find("limit of 65536"), std::string::npos) << errors()[0];
+    EXPECT_EQ(fileBytes(savePath()), old);
+}
+
+#ifdef SAVETOOL_BINARY
+// A stream that is a well-formed playerData of exactly `size` bytes: a long equipped
+// shot name fills it to the limit, and a longer library name passes it.
+std::vector<std::uint8_t> recordOfSize(std::size_t size) {
+    const std::size_t limit = game::kMaxSaveFileBytes;
+    game::playerData d;
+    d.IsEquiped = std::string(20000, 'x');
+    d.IsEquiped->resize(20000 + limit - game::encodePlayerData(d)->size());
+    auto atLimit = *game::encodePlayerData(d);
+    EXPECT_EQ(atLimit.size(), limit);
+    if (size == limit) return atLimit;
+    auto doc = *engine::nrbf::decode(atLimit);
+    engine::nrbf::Document longer;
+    longer.rootId = doc.rootId;
+    for (const auto& o : doc.objects()) {
+        auto c = std::get_if<engine::nrbf::ClassObject>(&o);
+        if (!c) {
+            longer.add(o);
+            continue;
+        }
+        auto info = std::make_shared<engine::nrbf::ClassInfo>(*c->info);
+        *info->library += std::string(size - limit, 'x');
+        longer.add(engine::nrbf::ClassObject{c->id, info, c->values, 0});
+    }
+    auto bytes = *engine::nrbf::encode(longer);
+    EXPECT_EQ(bytes.size(), size);
+    return bytes;
+}
+
+TEST_F(Hub, TheGameAndSavetoolAgreeOnAFileAtAndJustOverTheSizeLimit) {
+    loadGameScene(hubScene(true));
+    auto& hub = *PlayerState::ps;
+    for (std::size_t size : {game::kMaxSaveFileBytes, game::kMaxSaveFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        bool loadable = size <= game::kMaxSaveFileBytes;
+        auto bytes = recordOfSize(size);
+        ASSERT_EQ(engine::writeFileAtomic(savePath(), bytes), std::nullopt);
+        game::resetClassValues();
+        engine::Log::clear();
+        hub.loadShots();
+        EXPECT_EQ(game::ShotChoose::IsEquiped.size() > 1000, loadable);
+        EXPECT_EQ(errors().size(), loadable ? 0u : 1u);
+        auto check = testsupport::runProcess(SAVETOOL_BINARY, {"check", savePath().string()}, "");
+        EXPECT_EQ(check.exitCode, loadable ? 0 : 2) << check.err;
+        if (!loadable) {
+            EXPECT_EQ(check.err, "savetool: " + errors()[0] + "\n");
+        }
+    }
+}
+#endif
 
 TEST_F(Hub, TheFirstLiveHubStaysAndAGoneOneCountsAsEmpty) {
     loadGameScene(R"({"objects": [{"name": "A", "components": [{"type": "PlayerState"}]},
@@ -322,26 +365,42 @@ TEST_F(Hub, DisplaysRepairNegativeAmountsAndShowX) {
 
 namespace {
 
-// The links are a second list in record order: each must be of its member's kind.
-TEST(RegisterLinks, FollowTheRecordMemberForMember) {
-    const auto& fields = game::playerDataFields();
-    const auto& links = game::registerLinks();
-    using Kind = game::playerDataField::Kind;
-    for (size_t n = 0; n < fields.size(); ++n) {
-        const auto& l = links[n];
-        bool never = l.group == game::RegisterLink::Never;
-        switch (fields[n].kind) {
-            case Kind::Int32:
-                EXPECT_TRUE(l.i && l.mi) << fields[n].name;
-                break;
-            case Kind::Boolean:
-                EXPECT_TRUE(l.b && l.mb) << fields[n].name;
-                break;
-            case Kind::String:
-                EXPECT_TRUE((l.s || never) && l.ms) << fields[n].name;
-                break;
+// A member saves the register of its own name, but for the few whose register or
+// mirror is named otherwise: a member linked to a neighbour's register (two flags
+// swapped) would round-trip unnoticed.
+TEST(RegisterLinks, EachMemberSavesTheRegisterOfItsName) {
+    const std::map<std::string, std::string> renamed{
+        {"coin", "ScoreCoins.CoinsAmount"},
+        {"Omz", "OmzAmount.OMZAmount"},
+        {"actichment", "Actichment.ActichmentAmount"},
+        {"keys", "key.KeyAmount"},
+        {"legendryBook", "LegendryBook.LegendryBookAmount"},
+        {"raraBook", "RaraBook.RaraBookAmount"},
+        {"uniqueKey", "UniqueKey.UniqueKeyAmount"},
+        {"uniqueStar", "UniqueStar.UniqueStarAmount"},
+        {"bossTicket", "BossTicket.BossTicketAmount"},
+        {"SnackLevelFinshed", "SnacksStage.SnackFinsh"},
+        {"ColosseumLevelFinshed", "ColosseumStage.ColosseumFinsh"},
+        {"BossFinshed", "BossStage.BossFinsh"},
+    };
+    for (const game::RegisterLink& l : game::registerLinks()) {
+        if (l.registerName.empty()) {
+            EXPECT_STREQ(l.member, "TimerReward");
+            continue;
         }
+        auto it = renamed.find(l.member);
+        if (it != renamed.end())
+            EXPECT_EQ(l.registerName, it->second);
+        else
+            EXPECT_EQ(l.registerName.substr(l.registerName.find('.') + 1), l.member);
     }
+}
+
+// The record's defaults are what a save writes from registers at their process-start
+// values.
+TEST_F(Hub, TheRecordDefaultsAreTheRegistersAtProcessStart) {
+    PlayerState hub;
+    EXPECT_EQ(game::makePlayerData(hub), game::playerData{});
 }
 
 }  // namespace

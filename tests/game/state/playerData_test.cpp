@@ -224,6 +224,19 @@ TEST(PlayerData, OtherClassesAndMemberListsAreRefused) {
     EXPECT_NE(r.error().describe().find("at byte offset"), std::string::npos);
 }
 
+#ifndef NDEBUG
+// A Document built in code must fit its own metadata, as a decoded one always does.
+TEST(PlayerDataDeathTest, ADocumentBuiltWithTooFewValuesBreaksAnInvariant) {
+    auto doc = nrbf::decode(encodeOk(playerData{}));
+    ASSERT_TRUE(doc.ok());
+    const auto& root = std::get<nrbf::ClassObject>(*doc->find(doc->rootId));
+    nrbf::Document shortOne;
+    shortOne.rootId = 1;
+    shortOne.add(nrbf::ClassObject{1, root.info, {nrbf::Primitive::int32(5)}, 0});
+    EXPECT_DEATH(game::playerDataFromDocument(shortOne), "one value per member");
+}
+#endif
+
 TEST(PlayerData, SavingTwiceLeavesOnlyTheSecondRecord) {
     testsupport::TempDir dir;
     auto file = dir.path() / "player.fun";
@@ -309,6 +322,10 @@ TEST(Savetool, FailuresExitTwoWithOneLineSayingWhatAndWhere) {
         {"out of range", {"write", file}, R"({"coin": 4294967296})", "expected a 32-bit integer"},
         {"not an object", {"write", file}, "[1]", "expected one JSON object"},
         {"bad JSON", {"write", file}, "{", "stdin: "},
+        {"over the size limit",
+         {"write", file},
+         R"({"IsEquiped": ")" + std::string(game::kMaxSaveFileBytes, 'x') + "\"}",
+         "more than the save file limit of 65536"},
         {"missing file", {"show", file}, "", "cannot open"},
         {"damaged file", {"check", damaged.string()}, "", "at byte offset"},
         {"usage", {"frobnicate", file}, "", "usage"},
