@@ -414,10 +414,9 @@ TEST_F(MovementTest, BadGroundLayerIsRefusedWithWhereItIs) {
     EXPECT_FALSE(world->loadSceneText(
         arena(R"({"template": "Player", "overrides": {"Collision": {"groundLayer": ["Grund"]}}})"),
         "assets/scenes/X.json"));
-    EXPECT_EQ(
-        world->lastError(),
-        R"(assets/scenes/X.json: objects[3].overrides.Collision.groundLayer: unknown layer )"
-        R"("Grund" (layers: "Default", "Ground", "Player", "Enemy", "Shot", "Pickup", "UI", )"
+    EXPECT_EQ(world->lastError(),
+              R"(assets/scenes/X.json: objects[3].overrides.Collision.groundLayer: unknown layer )"
+              R"("Grund" (layers: "Default", "Ground", "Player", "Enemy", "Shot", "Pickup", "UI", )"
               R"("EnemyShot", "Collect"))");
 }
 
