@@ -2,6 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "game/combat/register.h"
+#include "game/loadout/register.h"
 #include "game/pickups/register.h"
 #include "game/player/register.h"
 #include "game/shop/register.h"
@@ -18,6 +19,7 @@ void registerGameTypes(engine::TypeRegistry& r) {
     registerPickups(r);
     registerStages(r);
     registerShop(r);
+    registerLoadout(r);
     registerUi(r);
 }
 
