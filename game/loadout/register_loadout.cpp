@@ -120,7 +120,8 @@ void registerLoadout(engine::TypeRegistry& r) {
         .field("CardType", &P::CardType)
         .field("CardDescription", &P::CardDescription)
         .field("Name", &P::Name)
-        .field("type", &P::type)
+        // "type" names the component in a scene file, so the field goes by another key.
+        .field("typeLabel", &P::type)
         .field("Description", &P::Description)
         .field("stars", &P::stars)
         .field("star", &P::star)
