@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/log.h"
 #include "game/combat/wepn.h"
 #include "game/loadout/loadoutChoice.h"
 #include "game/state/PlayerState.h"
@@ -52,8 +51,8 @@ void ShotChoose::Spike() { select("Spike"); }
 
 // A locked shot's button does nothing at all: no change, no save.
 void ShotChoose::select(std::string_view name) {
-    const LoadoutChoice<S>* shot = findChoice<S>(kShots, name);
-    if (!shot || (shot->unlocked && !*shot->unlocked)) return;
+    const LoadoutChoice<S>* shot = equippable<S>(kShots, name);
+    if (!shot) return;
     wepn::shotName = shot->name;
     IsEquiped = shot->name;
     IsEQuiped();
@@ -65,10 +64,7 @@ void ShotChoose::IsEQuiped() {
 }
 
 void ShotChoose::onStart() {
-    for (const auto& shot : kShots)
-        if (!(this->*shot.shown))
-            engine::Log::error("ShotChoose on \"" + gameObject().path() + "\": no marker for \"" +
-                               std::string(shot.name) + "\"");
+    reportUnset<S>(*this, kShots, "ShotChoose");
     startRoutine(check());
 }
 

@@ -21,6 +21,9 @@ const std::array<LoadoutChoice<E>, 5> kBodies{{
 
 }  // namespace
 
-void charEquip::onStart() { showOnly<E>(*this, kBodies, CharName); }
+void charEquip::onStart() {
+    reportUnset<E>(*this, kBodies, "charEquip");
+    showOnly<E>(*this, kBodies, CharName);
+}
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/core/log.h"
 #include "game/loadout/charEquip.h"
 #include "game/loadout/loadoutChoice.h"
 #include "game/state/PlayerState.h"
@@ -33,8 +32,8 @@ void characterChoose::Roi() { select("Roi"); }
 
 // A locked character's button does nothing at all: no change, no save.
 void characterChoose::select(std::string_view name) {
-    const LoadoutChoice<C>* character = findChoice<C>(kCharacters, name);
-    if (!character || (character->unlocked && !*character->unlocked)) return;
+    const LoadoutChoice<C>* character = equippable<C>(kCharacters, name);
+    if (!character) return;
     charEquip::CharName = character->name;
     IsEquipedChar = character->name;
     IsEQuiped();
@@ -46,10 +45,7 @@ void characterChoose::IsEQuiped() {
 }
 
 void characterChoose::onStart() {
-    for (const auto& character : kCharacters)
-        if (!(this->*character.shown))
-            engine::Log::error("characterChoose on \"" + gameObject().path() +
-                               "\": no marker for \"" + std::string(character.name) + "\"");
+    reportUnset<C>(*this, kCharacters, "characterChoose");
     startRoutine(check());
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/handle.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 namespace game {
@@ -25,6 +26,25 @@ const LoadoutChoice<Owner>* findChoice(std::span<const LoadoutChoice<Owner>> cho
     for (const auto& c : choices)
         if (c.name == name) return &c;
     return nullptr;
+}
+
+// The choice named `name` if it may be equipped (unlocked, or always available), else
+// nullptr.
+template <class Owner>
+const LoadoutChoice<Owner>* equippable(std::span<const LoadoutChoice<Owner>> choices,
+                                       std::string_view name) {
+    const LoadoutChoice<Owner>* c = findChoice(choices, name);
+    return c && (!c->unlocked || *c->unlocked) ? c : nullptr;
+}
+
+// One error line for each choice whose object the scene left unset.
+template <class Owner>
+void reportUnset(const Owner& owner, std::span<const LoadoutChoice<Owner>> choices,
+                 std::string_view type) {
+    for (const auto& c : choices)
+        if (!(owner.*c.shown))
+            engine::Log::error(std::string(type) + " on \"" + owner.gameObject().path() +
+                               "\": nothing set for \"" + std::string(c.name) + "\"");
 }
 
 // Shows the object of the first choice named `name` and hides the others. A name that

@@ -3,8 +3,8 @@
 // shipped ones with their shipped character and card objects.
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,9 +88,9 @@ protected:
     std::unique_ptr<engine::InputScript> script;
 };
 
-const std::vector<std::string> kShots = {"Base",     "BlackHole", "Forzen", "Ice",   "lighting",
-                                         "LightingT", "Nova",     "Nuke",   "Plasma", "Proton",
-                                         "Rocke",    "Sniper",    "Soul",   "Spike"};
+const std::vector<std::string> kShots = {"Base",      "BlackHole", "Forzen", "Ice",    "lighting",
+                                         "LightingT", "Nova",      "Nuke",   "Plasma", "Proton",
+                                         "Rocke",     "Sniper",    "Soul",   "Spike"};
 const std::vector<std::string> kCharacters = {"Base", "Banda", "Black", "Holmes", "Roi"};
 
 std::string only(size_t index, size_t count) {
