@@ -101,7 +101,9 @@ void registerLoadout(engine::TypeRegistry& r) {
         .op("RuleBreaker", &K::RuleBreaker)
         .op("WorthLess", &K::WorthLess);
     using Q = CardEquiped;
+    // After the hub (order 0), which may load the equipped flags from the save file.
     r.add<Q>("CardEquiped")
+        .startOrder(50)
         .field("big", &Q::big)
         .field("fall", &Q::fall)
         .field("Sense", &Q::Sense)

@@ -347,6 +347,24 @@ TEST_F(Loadout, EachStageWithACardAddsItsBonusAgainAndNothingTakesItBack) {
     EXPECT_FLOAT_EQ(enemyModifiers().dmg, 2 * once);
 }
 
+// A stage whose hub loads the loadout shows the saved cards, whichever comes first in
+// the file.
+TEST_F(Loadout, AStageThatLoadsTheSaveShowsTheSavedCards) {
+    cardChoose::IsPressdBig = true;
+    cardChoose::NoOfEquipedCard = 1;
+    open("Shots", 0.1);
+    game::PlayerState::ps->saveCards();
+    cardChoose::IsPressdBig = false;
+    cardChoose::NoOfEquipedCard = 0;
+
+    loadInline(R"({"objects": [
+        {"name": "Loadout", "components": [{"type": "CardEquiped", "big": "@Loadout/big"}],
+         "children": [{"name": "big", "shown": false}]},
+        {"name": "Hub", "components": [{"type": "PlayerState", "LoadShots": true}]}]})");
+    frames(1);
+    EXPECT_TRUE(shown("Loadout/big"));
+}
+
 // However many stages start, the sums stay in range and a hit's damage fits an int.
 TEST_F(Loadout, CardSumsSaturateSoThatDamageNeverOverflows) {
     makeGameWorld();
