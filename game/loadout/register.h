@@ -4,6 +4,7 @@ class TypeRegistry;
 }
 
 namespace game {
-// The loadout: the shots, characters and cards that are unlocked and equipped.
+// The loadout: the shot, character and card screens, the stage's body and cards, the
+// card bonuses.
 void registerLoadout(engine::TypeRegistry& r);
 }  // namespace game

@@ -20,8 +20,7 @@ namespace {
 class Arena : public testsupport::GameFixture {
 protected:
     void play(const char* scene, const char* demo) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
         script = std::make_unique<engine::InputScript>(
             engine::InputScript::load(std::string(GAME_ASSETS_DIR) + "/demos/" + demo));

@@ -25,8 +25,7 @@ namespace {
 class ShippedScene : public testsupport::GameFixture {
 protected:
     void load(const std::string& scene) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         world->services().setScreenSize(1280, 720);
         ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
         // One router for the whole test, as the window has: each press() brings a new
@@ -70,12 +69,20 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
         SCOPED_TRACE(w->gameObject().path());
         auto* button = dynamic_cast<engine::Button*>(w);
         const double before = button ? button->lastPressTime() : 0;
+        const bool panelBefore = engine::fullScreenPanel(*world) != nullptr;
         press("0 tap " + at(middle(*w)));
         if (button)
             EXPECT_GT(button->lastPressTime(), before);
         else
             EXPECT_TRUE(world->input().pressed(dynamic_cast<engine::TouchButton*>(w)->buttonName));
         frames(1);
+        // A button that opens a full-screen panel (a card's information) is answered;
+        // the panel is closed again with its back key, so the rest can be tapped.
+        if (!panelBefore && engine::fullScreenPanel(*world)) {
+            press("0 key Escape down");
+            press("0 key Escape up");
+            EXPECT_EQ(engine::fullScreenPanel(*world), nullptr);
+        }
     }
     EXPECT_TRUE(errors().empty() ||
                 errors() == std::vector<std::string>{"not found save" + savePath().string()})

@@ -278,8 +278,7 @@ TEST_F(EnemyDamage, AShotAndTheEnemyItMeetsBothAct) {
     for (const char* shape : {"BoxArea", "CircleArea"}) {
         for (int hp : {100000, 100}) {
             const std::string what = std::string(shape) + " " + std::to_string(hp);
-            world =
-                std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+            makeShippedWorld();
             loadInline(std::string(R"({"objects": [
                 {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
                 {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [
@@ -315,7 +314,7 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
     } cases[] = {{100, 1}, {100000, 2}};
     for (const Case& c : cases) {
         const std::string what = "health " + std::to_string(c.health);
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        makeShippedWorld();
         loadInline(R"({"objects": [
             {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
             {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [

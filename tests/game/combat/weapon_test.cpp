@@ -286,7 +286,7 @@ TEST_F(Weapon, BumpingIntoACoinPlaysTheCoinEffectAndSoundForTwoSeconds) {
 
 // The weapon template of the game, with the fourteen shot types as GAME.md describes them.
 TEST_F(Weapon, TheGamesWeaponFiresEachOfTheFourteenShotTypes) {
-    world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+    makeShippedWorld();
     loadInline(R"({"objects": [{"template": "Weapon"}]})");
     struct Case {
         const char* name;

@@ -20,8 +20,7 @@ class EnemiesFixture : public GameFixture {
 protected:
     // The objects every stage here has; `extra` adds objects to the list (",{...}").
     void loadStage(engine::Vec2 hero, const std::string& extra = "", bool heroShown = true) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         char heroJson[640];
         std::snprintf(heroJson, sizeof heroJson, R"(
     {"name": "Hero", "tag": "Player", "layer": "Player", "position": [%g, %g], "shown": %s,

@@ -117,7 +117,7 @@ TEST_F(Spawners, ABadWaveInTheSceneIsRefusedWithItsPlace) {
         {R"({"name": "W", "size": 3})", "waves[0].size: a wave has no field"},
     };
     for (const auto& c : cases) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        makeShippedWorld();
         EXPECT_FALSE(world->loadSceneText(
             std::string(R"({"objects": [{"name": "S", "components": [{"type": "WaveSpawner",
                 "waves": [)") +

@@ -21,8 +21,7 @@ using engine::Vec3;
 class Pickup : public testsupport::GameFixture {
 protected:
     void loadStage() {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         loadInline(R"({"objects": [{"name": "Hub", "components": [
             {"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]}]})");
         engine::Log::clear();  // the hub's word about the missing save file
