@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <system_error>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // A test that forgets to give its world a data directory of its own must never read
