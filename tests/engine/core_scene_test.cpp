@@ -98,6 +98,28 @@ TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
     EXPECT_EQ(object("Fast").components().size(), 1u) << "laid over, not added";
 }
 
+// A shared part of many scenes (a HUD) names the scene's objects that it does not hold
+// itself; spawned on its own, such a reference is refused.
+TEST_F(Scenes, ATemplateInASceneReachesTheScenesObjectsItDoesNotHold) {
+    writeTemplate("Hud", R"({"name": "Hud", "children": [
+        {"name": "Bar", "components": [{"type": "Holder", "target": "@Player", "group": ["@Hud/Bar"]}]}]})");
+    loadInline(R"({"objects": [{"name": "Player"}, {"template": "Hud"}]})");
+    const auto& bar = *object("Hud/Bar").getComponent<Holder>();
+    EXPECT_EQ(bar.target.get(), &object("Player"));
+    ASSERT_EQ(bar.group.size(), 1u);
+    EXPECT_EQ(bar.group[0].get(), &object("Hud/Bar")) << "its own objects first";
+    EXPECT_EQ(world->spawn("Hud", {}), nullptr);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("no object \"Player\" to refer to"), std::string::npos)
+        << errors()[0];
+
+    EXPECT_FALSE(world->loadSceneText(R"({"objects": [{"template": "Hud"}]})", "Stage.json"));
+    EXPECT_NE(world->lastError().find("Stage.json: "), std::string::npos) << world->lastError();
+    EXPECT_NE(world->lastError().find("templates/Hud.json: children[0].components[0].target"),
+              std::string::npos)
+        << world->lastError();
+}
+
 TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
     ASSERT_TRUE(world->loadSceneNow("First"));
     struct Case {
