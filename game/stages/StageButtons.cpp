@@ -13,13 +13,15 @@ namespace game {
 void SnacksStage::Snacks(std::string Snack) {
     if (SnackFinsh < requiredLevelFinshed)
         showMessage();
-    else if (stageBuilt(Snack)) startRoutine(LoadAsynchronously(std::move(Snack)));
+    else if (stageBuilt(Snack))
+        startRoutine(LoadAsynchronously(std::move(Snack)));
 }
 
 void ColosseumStage::Colosseum(std::string colosseum) {
     if (ColosseumFinsh < requiredLevelFinshed)
         showMessage();
-    else if (stageBuilt(colosseum)) startRoutine(LoadAsynchronously(std::move(colosseum)));
+    else if (stageBuilt(colosseum))
+        startRoutine(LoadAsynchronously(std::move(colosseum)));
 }
 
 void BossStage::Bosses(std::string boss) {

@@ -9,9 +9,9 @@
 // A second touch while the first is finishing is ignored: it would only save again and
 // ask for the same scene again.
 #include "engine/core/component.h"
+#include "engine/core/fields.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "engine/core/fields.h"
 
 namespace game {
 

@@ -5,7 +5,13 @@
 
 namespace game {
 
-const std::array<StageLocks::Overlay, 17> StageLocks::kOverlays = {&StageLocks::LockStage2, &StageLocks::LockStage3, &StageLocks::LockStage4, &StageLocks::LockStage5, &StageLocks::LockStage6, &StageLocks::LockStage7, &StageLocks::LockStage8, &StageLocks::LockStage9, &StageLocks::LockStage10, &StageLocks::LockStage11, &StageLocks::LockStage12, &StageLocks::LockStage13, &StageLocks::LockStage14, &StageLocks::LockStage15, &StageLocks::LockStage16, &StageLocks::LockStage17, &StageLocks::LockStage18};
+const std::array<StageLocks::Overlay, 17> StageLocks::kOverlays = {
+    &StageLocks::LockStage2,  &StageLocks::LockStage3,  &StageLocks::LockStage4,
+    &StageLocks::LockStage5,  &StageLocks::LockStage6,  &StageLocks::LockStage7,
+    &StageLocks::LockStage8,  &StageLocks::LockStage9,  &StageLocks::LockStage10,
+    &StageLocks::LockStage11, &StageLocks::LockStage12, &StageLocks::LockStage13,
+    &StageLocks::LockStage14, &StageLocks::LockStage15, &StageLocks::LockStage16,
+    &StageLocks::LockStage17, &StageLocks::LockStage18};
 
 void StageLocks::onStart() { startRoutine(LoadLocks()); }
 

@@ -13,7 +13,9 @@ namespace game {
 
 class StageLocks : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> LockStage2, LockStage3, LockStage4, LockStage5, LockStage6, LockStage7, LockStage8, LockStage9, LockStage10, LockStage11, LockStage12, LockStage13, LockStage14, LockStage15, LockStage16, LockStage17, LockStage18;
+    engine::Ref<engine::GameObject> LockStage2, LockStage3, LockStage4, LockStage5, LockStage6,
+        LockStage7, LockStage8, LockStage9, LockStage10, LockStage11, LockStage12, LockStage13,
+        LockStage14, LockStage15, LockStage16, LockStage17, LockStage18;
 
     // The overlays in stage order, LockStage2 first; registration names the fields
     // from this table.

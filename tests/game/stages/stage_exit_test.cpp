@@ -43,19 +43,21 @@ protected:
     // A runner tagged `tag` starts left of the exit and runs into it in about 0.25 s.
     void load(const Mode& m, int number, const char* tag = "Player") {
         makeGameWorld();
-        loadInline(std::string(R"({"objects": [
+        loadInline(
+            std::string(R"({"objects": [
             {"name": "Hub", "components": [{"type": "PlayerState", "timeBar": 60}]},
             {"name": "Cool", "shown": false}, {"name": "Confetti", "shown": false},
             {"name": "Runner", "tag": ")") +
-                   tag + R"(", "position": [0, 0], "components": [
+            tag + R"(", "position": [0, 0], "components": [
                 {"type": "Body", "gravityScale": 0, "velocity": [4, 0]},
                 {"type": "BoxArea", "size": [0.8, 1.5]}]},
             {"name": "Exit", "position": [2, 0], "components": [
                 {"type": "BoxArea", "size": [1.2, 2], "isTrigger": true},
-                {"type": ")" + m.exit + R"(", ")" + m.numberField + R"(": )" +
-                   std::to_string(number) + R"(, "Cool": "@Cool", "ConfettiExplosion": "@Confetti")" +
-                   (m.removesCharacter ? R"(, "Player": "@Runner", "Transform_Effect": "#Poof")" : "") +
-                   "}]}]}");
+                {"type": ")" +
+            m.exit + R"(", ")" + m.numberField + R"(": )" + std::to_string(number) +
+            R"(, "Cool": "@Cool", "ConfettiExplosion": "@Confetti")" +
+            (m.removesCharacter ? R"(, "Player": "@Runner", "Transform_Effect": "#Poof")" : "") +
+            "}]}]}");
     }
     // Steps until the celebration shows (the touch); false if it never does.
     bool untilTouched(double limit = 2) {

@@ -32,7 +32,8 @@ std::string screen(const std::string& component, const std::string& fields,
           {"type": "Button", "size": [160, 160], "target": "@Canvas/Stage", "component": ")" +
            component + R"(", "operation": ")" + operation + R"(", "argument": ")" + stage +
            R"("},
-          {"type": ")" + component + "\", " + fields + R"( "MsgrequiredLevelFinshed": "@Canvas/Message",
+          {"type": ")" +
+           component + "\", " + fields + R"( "MsgrequiredLevelFinshed": "@Canvas/Message",
            "loadingScreen": "@Canvas/Loading", "slider": "@Canvas/Loading/Bar"}]},
         {"name": "Message", "shown": false, "position": [640, 600],
          "children": [{"name": "Text", "components": [{"type": "TextLabel"}]}]},
@@ -58,7 +59,9 @@ protected:
         router->fingerUp(0, {640, 360});
     }
     bool shown(const char* path) { return world->find(path) != nullptr; }
-    std::string message() { return world->find("Canvas/Message/Text")->getComponent<engine::TextLabel>()->text; }
+    std::string message() {
+        return world->find("Canvas/Message/Text")->getComponent<engine::TextLabel>()->text;
+    }
 
     std::unique_ptr<engine::ControlRouter> router;
 };
