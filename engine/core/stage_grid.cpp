@@ -23,8 +23,8 @@ bool isEmptyCell(char c) { return c == '.' || c == ' '; }
 nlohmann::json vec2(float x, float y) { return nlohmann::json::array({x, y}); }
 
 std::string cellWhere(size_t row, size_t col) {
-    return "grid.rows[" + std::to_string(row) + "] (row " + std::to_string(row + 1) +
-           ", column " + std::to_string(col + 1) + ")";
+    return "grid.rows[" + std::to_string(row) + "] (row " + std::to_string(row + 1) + ", column " +
+           std::to_string(col + 1) + ")";
 }
 
 struct Grid {
@@ -41,7 +41,9 @@ struct Grid {
     }
     // World x of a column's left edge, and y of a row's top edge.
     float left(int col) const { return originX + static_cast<float>(col); }
-    float top(int row) const { return originY + static_cast<float>(rows.size()) - static_cast<float>(row); }
+    float top(int row) const {
+        return originY + static_cast<float>(rows.size()) - static_cast<float>(row);
+    }
 };
 
 // Runs of cells in [from, to) of one line where open(i) holds, as (start, length).
@@ -72,7 +74,8 @@ nlohmann::json dressing(const Grid& g, const CellRect& r, const std::string& ter
                         const LoadContext& ctx) {
     nlohmann::json children = nlohmann::json::array();
     const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
-    const std::string top = terrain + "_Top", side = terrain + "_Side", corner = terrain + "_Corner";
+    const std::string top = terrain + "_Top", side = terrain + "_Side",
+                      corner = terrain + "_Corner";
     const bool hasTop = ctx.templateExists(top), hasSide = ctx.templateExists(side),
                hasCorner = ctx.templateExists(corner);
     const int last = r.col + r.width - 1, bottom = r.row + r.height - 1;
@@ -82,8 +85,8 @@ nlohmann::json dressing(const Grid& g, const CellRect& r, const std::string& ter
             children.push_back(piece(top, static_cast<float>(start - r.col) + len / 2.0f - w / 2,
                                      h / 2 - kTopStrip / 2, static_cast<float>(len), kTopStrip));
     if (hasSide)
-        for (const auto& [col, dx, sign] : {std::tuple{r.col - 1, 0.0f, 1.0f},
-                                            std::tuple{last + 1, w, -1.0f}})
+        for (const auto& [col, dx, sign] :
+             {std::tuple{r.col - 1, 0.0f, 1.0f}, std::tuple{last + 1, w, -1.0f}})
             for (auto [start, len] :
                  runs(r.row, bottom + 1, [&, c = col](int row) { return !g.solid(row, c); }))
                 children.push_back(piece(side, dx - w / 2 + sign * kSideStrip / 2,
@@ -131,7 +134,8 @@ std::vector<GridObject> expandGrid(const nlohmann::json& grid, LoadContext& ctx)
     if (!grid.is_object()) ctx.fail("expected an object with \"legend\" and \"rows\"");
     for (auto& [key, value] : grid.items())
         if (key != "origin" && key != "legend" && key != "rows")
-            ctx.fail("unknown key \"" + key + "\" (a grid has \"origin\", \"legend\" and \"rows\")");
+            ctx.fail("unknown key \"" + key +
+                     "\" (a grid has \"origin\", \"legend\" and \"rows\")");
 
     Grid g;
     if (grid.contains("origin")) {
@@ -183,8 +187,7 @@ std::vector<GridObject> expandGrid(const nlohmann::json& grid, LoadContext& ctx)
             if (isEmptyCell(ch)) continue;
             ctx.where = cellWhere(r, c);
             auto it = entries.find(ch);
-            if (it == entries.end())
-                ctx.fail(std::string("'") + ch + "' is not in the legend");
+            if (it == entries.end()) ctx.fail(std::string("'") + ch + "' is not in the legend");
             const nlohmann::json& entry = *it->second;
             const bool terrain = entry.contains("terrain");
             if (!checked[ch]) {
@@ -204,15 +207,16 @@ std::vector<GridObject> expandGrid(const nlohmann::json& grid, LoadContext& ctx)
         int index = 0;
         for (const CellRect& r : mergeCells(g.rows, ch)) {
             const float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
-            nlohmann::json o = {
-                {"template", terrain},
-                {"name", terrain + std::to_string(index++)},
-                {"position", vec2(g.left(r.col) + w / 2, g.top(r.row) - h / 2)},
-                {"overrides",
-                 {{"BoxArea", {{"size", vec2(w, h)}}}, {"SpriteRenderer", {{"size", vec2(w, h)}}}}}};
+            nlohmann::json o = {{"template", terrain},
+                                {"name", terrain + std::to_string(index++)},
+                                {"position", vec2(g.left(r.col) + w / 2, g.top(r.row) - h / 2)},
+                                {"overrides",
+                                 {{"BoxArea", {{"size", vec2(w, h)}}},
+                                  {"SpriteRenderer", {{"size", vec2(w, h)}}}}}};
             nlohmann::json children = dressing(g, r, terrain, ctx);
             if (!children.empty()) o["children"] = std::move(children);
-            out.push_back({std::move(o), cellWhere(static_cast<size_t>(r.row), static_cast<size_t>(r.col))});
+            out.push_back(
+                {std::move(o), cellWhere(static_cast<size_t>(r.row), static_cast<size_t>(r.col))});
         }
     }
 
@@ -227,10 +231,9 @@ std::vector<GridObject> expandGrid(const nlohmann::json& grid, LoadContext& ctx)
                 ctx.where = "grid.legend." + std::string(1, ch) + ".offset";
                 FieldCodec<Vec2>::load(entry["offset"], offset, ctx);
             }
-            nlohmann::json o = {
-                {"template", entry["template"]},
-                {"position", vec2(g.left(static_cast<int>(c)) + 0.5f + offset.x,
-                                  g.top(static_cast<int>(r)) - 0.5f + offset.y)}};
+            nlohmann::json o = {{"template", entry["template"]},
+                                {"position", vec2(g.left(static_cast<int>(c)) + 0.5f + offset.x,
+                                                  g.top(static_cast<int>(r)) - 0.5f + offset.y)}};
             if (entry.contains("name")) {
                 std::string name = entry["name"].get<std::string>();
                 if (count[ch] > 1) name += std::to_string(seen[ch]++);

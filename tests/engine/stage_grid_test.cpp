@@ -31,13 +31,12 @@ protected:
     }
     // A scene of one grid with the legend '#' Block, 's' Stone, 'c' Coin (named "Coin").
     bool load(const std::vector<std::string>& rows, const std::string& legend = "") {
-        nlohmann::json scene = {
-            {"grid",
-             {{"origin", {0, 0}},
-              {"legend", nlohmann::json::parse(R"({"#": {"terrain": "Block"},
+        nlohmann::json scene = {{"grid",
+                                 {{"origin", {0, 0}},
+                                  {"legend", nlohmann::json::parse(R"({"#": {"terrain": "Block"},
                   "s": {"terrain": "Stone"}, "c": {"template": "Coin", "name": "Coin"})" +
-                                               legend + "}")},
-              {"rows", rows}}}};
+                                                                   legend + "}")},
+                                  {"rows", rows}}}};
         makeWorld();
         return world->loadSceneText(scene.dump());
     }
@@ -100,8 +99,8 @@ TEST_F(StageGrid, TerrainBecomesOneAreaPerRectangleInWorldUnits) {
         std::vector<Area> areas;  // centre, size; the grid's bottom-left corner at (0, 0)
     } cases[] = {
         {{"######"}, {{{3, 0.5f}, {6, 1}}}},
-        {{"#....#", "######", "######"}, {{{0.5f, 2.5f}, {1, 1}}, {{5.5f, 2.5f}, {1, 1}},
-                                           {{3, 1}, {6, 2}}}},
+        {{"#....#", "######", "######"},
+         {{{0.5f, 2.5f}, {1, 1}}, {{5.5f, 2.5f}, {1, 1}}, {{3, 1}, {6, 2}}}},
         {{"##ss"}, {{{1, 0.5f}, {2, 1}}, {{3, 0.5f}, {2, 1}}}},  // one look each
     };
     for (const Case& c : cases) {
@@ -114,12 +113,13 @@ TEST_F(StageGrid, TerrainBecomesOneAreaPerRectangleInWorldUnits) {
             for (const Area& a : got)
                 found |= a.centre.x == want.centre.x && a.centre.y == want.centre.y &&
                          a.size.x == want.size.x && a.size.y == want.size.y;
-            EXPECT_TRUE(found) << want.centre.x << "," << want.centre.y << " " << want.size.x
-                               << "x" << want.size.y;
+            EXPECT_TRUE(found) << want.centre.x << "," << want.centre.y << " " << want.size.x << "x"
+                               << want.size.y;
         }
         for (const auto& o : world->objects())
             if (o->getComponent<engine::BoxArea>())
-                EXPECT_EQ(o->getComponent<engine::SpriteRenderer>()->size, o->getComponent<engine::BoxArea>()->size);
+                EXPECT_EQ(o->getComponent<engine::SpriteRenderer>()->size,
+                          o->getComponent<engine::BoxArea>()->size);
     }
 }
 
@@ -133,16 +133,14 @@ TEST_F(StageGrid, OpenFacesGetTopsSidesAndCornersAndFacesAgainstTerrainNone) {
                                         "Corner -1.34,0.84 0.32x0.32"}));
     // A step: the upper cell is open on top and on both sides.
     ASSERT_TRUE(load({"#..", "###"})) << world->lastError();
-    EXPECT_EQ(dressing("Block0"), (std::vector<std::string>{"Top 0.00,0.38 1.00x0.25",
-                                                             "Side -0.44,0.00 0.12x1.00",
-                                                             "Side 0.44,0.00 0.12x1.00",
-                                                             "Corner -0.34,0.34 0.32x0.32",
-                                                             "Corner 0.34,0.34 0.32x0.32"}));
+    EXPECT_EQ(dressing("Block0"),
+              (std::vector<std::string>{"Top 0.00,0.38 1.00x0.25", "Side -0.44,0.00 0.12x1.00",
+                                        "Side 0.44,0.00 0.12x1.00", "Corner -0.34,0.34 0.32x0.32",
+                                        "Corner 0.34,0.34 0.32x0.32"}));
     // Below it, the lower run: open on both ends, its top open right of the step only.
-    EXPECT_EQ(dressing("Block1"), (std::vector<std::string>{"Top 0.50,0.38 2.00x0.25",
-                                                             "Side -1.44,0.00 0.12x1.00",
-                                                             "Side 1.44,0.00 0.12x1.00",
-                                                             "Corner 1.34,0.34 0.32x0.32"}));
+    EXPECT_EQ(dressing("Block1"),
+              (std::vector<std::string>{"Top 0.50,0.38 2.00x0.25", "Side -1.44,0.00 0.12x1.00",
+                                        "Side 1.44,0.00 0.12x1.00", "Corner 1.34,0.34 0.32x0.32"}));
 }
 
 TEST_F(StageGrid, ThingsStandAtTheirCellsNamedInReadingOrder) {
@@ -153,7 +151,9 @@ TEST_F(StageGrid, ThingsStandAtTheirCellsNamedInReadingOrder) {
     struct Want {
         const char* name;
         float x, y;
-    } want[] = {{"Coin0", 0.5f, 2.5f}, {"Coin1", 2.5f, 2.5f}, {"Coin2", 2.5f, 1.5f},
+    } want[] = {{"Coin0", 0.5f, 2.5f},
+                {"Coin1", 2.5f, 2.5f},
+                {"Coin2", 2.5f, 1.5f},
                 {"Walker", 4.5f, 2.75f}};
     for (const Want& w : want) {
         SCOPED_TRACE(w.name);
@@ -172,13 +172,17 @@ TEST_F(StageGrid, ABadCellIsOneLineWithTheFileTheRowAndTheColumn) {
         std::vector<std::string> rows;
         std::string legend, error;
     } cases[] = {
-        {{"....", "##x#"}, "",
+        {{"....", "##x#"},
+         "",
          "inline scene: grid.rows[1] (row 2, column 3): 'x' is not in the legend"},
-        {{"..b.", "####"}, R"(, "b": {"template": "Bok"})",
+        {{"..b.", "####"},
+         R"(, "b": {"template": "Bok"})",
          "inline scene: grid.rows[0] (row 1, column 3): 'b' names no template \"Bok\""},
-        {{"#g"}, R"(, "g": {"terrain": "Gras"})",
+        {{"#g"},
+         R"(, "g": {"terrain": "Gras"})",
          "inline scene: grid.rows[0] (row 1, column 2): 'g' names no template \"Gras\""},
-        {{"#"}, R"(, "q": {"template": "Coin", "sped": 1})",
+        {{"#"},
+         R"(, "q": {"template": "Coin", "sped": 1})",
          "inline scene: grid.legend.q: unknown key \"sped\""},
     };
     for (const Case& c : cases) {
