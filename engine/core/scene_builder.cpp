@@ -246,21 +246,30 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         if (!j.contains("template")) ctx.fail("only a template instance has overrides");
         if (!ov.is_object())
             ctx.fail("expected an object of { \"Type\": { fields } } for the template's root");
-        for (auto& [type, fields] : ov.items()) {
-            std::string owhere = at("overrides") + "." + type;
+        for (auto& [key, fields] : ov.items()) {
+            std::string owhere = at("overrides") + "." + key;
             ctx.where = owhere;
+            // "Type" on the root, "Child/Path/Type" on an object inside the template.
+            const size_t slash = key.rfind('/');
+            const std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
+            GameObject* holder = o;
+            if (slash != std::string::npos) {
+                holder = o->child(std::string_view(key).substr(0, slash));
+                if (!holder)
+                    ctx.fail("the template has no object \"" + key.substr(0, slash) + "\"");
+            }
             if (!fields.is_object() || fields.contains("type"))
                 ctx.fail("expected an object of " + type + "'s fields");
             Component* target = nullptr;
             int found = 0;
-            for (const auto& c : o->components())
+            for (const auto& c : holder->components())
                 if (c->typeName() == type) {
                     target = c.get();
                     ++found;
                 }
             if (found != 1)
-                ctx.fail("the template's root has " + std::string(found ? "several" : "no") + " " +
-                         type + " to override");
+                ctx.fail(std::string(slash == std::string::npos ? "the template's root" : "it") +
+                         " has " + (found ? "several" : "no") + " " + type + " to override");
             loadFields(*target, *world_.registry().find(type), fields, owhere, ctx);
         }
     }

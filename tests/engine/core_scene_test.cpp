@@ -96,6 +96,11 @@ TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
     EXPECT_EQ(fast.target.get(), &object("Fast/Hand")) << "the template's own reference stays";
     EXPECT_EQ(plain.target.get(), &object("Plain/Hand"));
     EXPECT_EQ(object("Fast").components().size(), 1u) << "laid over, not added";
+
+    loadInline(
+        R"({"objects": [{"template": "Hero", "overrides": {"Hand/Holder": {"speed": 3}}}]})");
+    EXPECT_EQ(object("Hero/Hand").getComponent<Holder>()->speed, 3) << "inside the template";
+    EXPECT_EQ(object("Hero").getComponent<Holder>()->speed, 7);
 }
 
 // A shared part of many scenes (a HUD) names the scene's objects that it does not hold
@@ -150,6 +155,8 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
          ": objects[0].overrides.Holder: Holder has no field \"sped\""},
         {R"({"objects": [{"template": "Coin", "overrides": {"Holder": {"speed": 1}}}]})",
          ": objects[0].overrides.Holder: the template's root has no Holder to override"},
+        {R"({"objects": [{"template": "Hero", "overrides": {"Foot/Holder": {"speed": 1}}}]})",
+         ": objects[0].overrides.Foot/Holder: the template has no object \"Foot\""},
         {R"({"objects": [{"template": "Hero", "overrides": {"Holder": {"type": "Holder"}}}]})",
          ": objects[0].overrides.Holder: expected an object of Holder's fields"},
         {R"({"objects": [{"name": "X", "overrides": {"Holder": {"speed": 1}}}]})",
