@@ -33,16 +33,15 @@ const Stage kStages[] = {
      1, "Colosseum", true},
 };
 
-class StageDemo : public testsupport::GameFixture,
-                  public ::testing::WithParamInterface<Stage> {};
+class StageDemo : public testsupport::GameFixture, public ::testing::WithParamInterface<Stage> {};
 
 TEST_P(StageDemo, TheDemoReachesTheExitWhichRecordsSavesAndReturns) {
     const Stage& s = GetParam();
     world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
     world->services().setDataDir(dataDir.path());
     ASSERT_TRUE(world->loadSceneNow(s.scene)) << world->lastError();
-    auto script = engine::InputScript::load(std::string(GAME_ASSETS_DIR) + "/demos/" + s.scene +
-                                            ".txt");
+    auto script =
+        engine::InputScript::load(std::string(GAME_ASSETS_DIR) + "/demos/" + s.scene + ".txt");
     world->setFrameStartHook([&](engine::World& w) { script.apply(w); });
 
     while (!world->find("Cool") && !script.finished()) world->step(kFrame);

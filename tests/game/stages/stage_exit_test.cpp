@@ -129,4 +129,20 @@ TEST_F(StageExit, ColosseumAndBossExitsTakeTheCharacterAwayATenthLater) {
     }
 }
 
+// A second touch while the first is finishing starts nothing more: no second save
+// (the file removed after the first stays away), one scene change.
+TEST_F(StageExit, ASecondTouchDuringTheWaitIsIgnored) {
+    load(kModes[0], 1);
+    ASSERT_TRUE(untilTouched());
+    std::filesystem::remove(savePath());
+    // The runner comes back through the exit, and touches it again.
+    auto& runner = object("Runner");
+    runner.transform.setPosition({0, 0, 0});
+    seconds(1);
+    EXPECT_GT(runner.transform.position().x, 3) << "it ran through the exit again";
+    EXPECT_FALSE(std::filesystem::exists(savePath()));
+    seconds(1.6);
+    EXPECT_EQ(world->sceneName(), "Snacks");
+}
+
 }  // namespace
