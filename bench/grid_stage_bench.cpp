@@ -6,14 +6,10 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/json_file.h"
-#include "engine/core/log.h"
-#include "engine/core/registry.h"
 #include "engine/core/stage_grid.h"
 #include "engine/core/world.h"
-#include "engine/engine_types.h"
 #include "engine/services/services.h"
-#include "game/class_values.h"
-#include "game/game_types.h"
+#include "game_registry.h"
 
 namespace {
 
@@ -21,12 +17,8 @@ namespace {
 constexpr const char* kStage = "Snack1";
 
 void BM_LoadGridStage(benchmark::State& state) {
-    engine::Log::setSink({});
-    engine::TypeRegistry registry;
-    engine::registerEngineTypes(registry);
-    game::registerGameTypes(registry);
-    game::resetClassValues();
-    engine::World world(registry, engine::Project::load(GAME_ASSETS_DIR));
+    bench::GameTypes types;
+    engine::World world(types.registry, engine::Project::load(GAME_ASSETS_DIR));
     world.services().setDataDir(std::filesystem::temp_directory_path() / "grid_stage_bench");
     for (auto _ : state)
         if (!world.loadSceneNow(kStage)) {
