@@ -17,6 +17,7 @@
 #include "game/combat/wepn.h"
 #include "game/game_types.h"
 #include "game/player/Movement.h"
+#include "game_registry.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -31,12 +32,8 @@ constexpr const char* kScene = R"({"objects": [
         {"type": "BoxArea", "size": [200, 1]}]}]})";
 
 void BM_CombatFrames(benchmark::State& state) {
-    engine::Log::setSink({});
-    engine::TypeRegistry registry;
-    engine::registerEngineTypes(registry);
-    game::registerGameTypes(registry);
-    game::resetClassValues();
-    engine::World world(registry, engine::Project::load(GAME_ASSETS_DIR));
+    bench::GameTypes types;
+    engine::World world(types.registry, engine::Project::load(GAME_ASSETS_DIR));
     if (!world.loadSceneText(kScene)) {
         state.SkipWithError(world.lastError().c_str());
         return;

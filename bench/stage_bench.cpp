@@ -15,6 +15,7 @@
 #include "game/game_types.h"
 #include "game/stages/LevelUp.h"
 #include "game/stages/Timer.h"
+#include "game_registry.h"
 #include "support/alloc_counter.h"
 
 namespace {
@@ -22,12 +23,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 void BM_StageFrames(benchmark::State& state) {
-    engine::Log::setSink({});
-    engine::TypeRegistry registry;
-    engine::registerEngineTypes(registry);
-    game::registerGameTypes(registry);
-    game::resetClassValues();
-    engine::World world(registry, engine::Project::load(GAME_ASSETS_DIR));
+    bench::GameTypes types;
+    engine::World world(types.registry, engine::Project::load(GAME_ASSETS_DIR));
     world.services().setDataDir(std::filesystem::temp_directory_path() / "stage_bench");
     if (!world.loadSceneNow("CombatArena")) {
         state.SkipWithError(world.lastError().c_str());

@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/json_file.h"
 #include "engine/core/registry.h"
+#include "engine/core/stage_grid.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -48,12 +49,18 @@ BuiltTree SceneBuilder::buildSceneJson(const nlohmann::json& scene, const std::s
     ctx.project = &world_.project();
     if (!scene.is_object()) ctx.fail("expected an object with \"objects\"");
     for (auto& [key, value] : scene.items())
-        if (key != "objects" && key != "name") {
+        if (key != "objects" && key != "name" && key != "grid") {
             ctx.where = key;
-            ctx.fail("unknown key (a scene has \"name\" and \"objects\")");
+            ctx.fail("unknown key (a scene has \"name\", \"grid\" and \"objects\")");
         }
     BuiltTree tree;
-    if (!scene.contains("objects")) return tree;
+    if (scene.contains("grid"))
+        for (const GridObject& g : expandGrid(scene["grid"], ctx))
+            tree.roots.push_back(buildObject(g.object, g.where, nullptr, tree, ctx, 0));
+    if (!scene.contains("objects")) {
+        resolveRefs(ctx, tree.roots);
+        return tree;
+    }
     const auto& objects = scene["objects"];
     ctx.where = "objects";
     if (!objects.is_array()) ctx.fail("expected an array of objects");
@@ -85,6 +92,10 @@ const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
 }
 
 BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
+    return buildTemplate(name, nullptr);
+}
+
+BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer) {
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
         throw ContentError(displayPath(world_.project().templatePath(name)) +
                            ": the template contains itself");
@@ -100,7 +111,7 @@ BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
     ctx.project = &world_.project();
     BuiltTree tree;
     tree.roots.push_back(buildObject(j, "", nullptr, tree, ctx, 0));
-    resolveRefs(ctx, tree.roots);
+    resolveRefs(ctx, tree.roots, outer);
     return tree;
 }
 
@@ -124,10 +135,15 @@ void SceneBuilder::loadFields(Component& c, const TypeInfo& info, const nlohmann
     }
 }
 
-void SceneBuilder::resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots) {
+void SceneBuilder::resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots,
+                               LoadContext* outer) {
     for (auto& ref : ctx.pendingRefs) {
         ctx.where = ref.where;
         GameObject* target = findPath(roots, ref.path);
+        if (!target && outer) {
+            outer->pendingRefs.push_back({ctx.file + ": " + ref.where, ref.path, ref.resolve});
+            continue;
+        }
         if (!target) ctx.fail("no object \"" + ref.path + "\" to refer to");
         std::string problem = ref.resolve(*target);
         if (!problem.empty()) ctx.fail("\"@" + ref.path + "\": " + problem);
@@ -153,7 +169,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         if (!tj.is_string()) ctx.fail("expected a template name");
         if (!templateExists(tj.get<std::string>()))
             ctx.fail("no template \"" + tj.get<std::string>() + "\"");
-        BuiltTree sub = buildTemplate(tj.get<std::string>());
+        BuiltTree sub = buildTemplate(tj.get<std::string>(), &ctx);
         o = sub.roots.front();
         for (auto& obj : sub.objects) tree.objects.push_back(std::move(obj));
         if (parent) o->setParent(parent, false);
@@ -230,21 +246,30 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         if (!j.contains("template")) ctx.fail("only a template instance has overrides");
         if (!ov.is_object())
             ctx.fail("expected an object of { \"Type\": { fields } } for the template's root");
-        for (auto& [type, fields] : ov.items()) {
-            std::string owhere = at("overrides") + "." + type;
+        for (auto& [key, fields] : ov.items()) {
+            std::string owhere = at("overrides") + "." + key;
             ctx.where = owhere;
+            // "Type" on the root, "Child/Path/Type" on an object inside the template.
+            const size_t slash = key.rfind('/');
+            const std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
+            GameObject* holder = o;
+            if (slash != std::string::npos) {
+                holder = o->child(std::string_view(key).substr(0, slash));
+                if (!holder)
+                    ctx.fail("the template has no object \"" + key.substr(0, slash) + "\"");
+            }
             if (!fields.is_object() || fields.contains("type"))
                 ctx.fail("expected an object of " + type + "'s fields");
             Component* target = nullptr;
             int found = 0;
-            for (const auto& c : o->components())
+            for (const auto& c : holder->components())
                 if (c->typeName() == type) {
                     target = c.get();
                     ++found;
                 }
             if (found != 1)
-                ctx.fail("the template's root has " + std::string(found ? "several" : "no") + " " +
-                         type + " to override");
+                ctx.fail(std::string(slash == std::string::npos ? "the template's root" : "it") +
+                         " has " + (found ? "several" : "no") + " " + type + " to override");
             loadFields(*target, *world_.registry().find(type), fields, owhere, ctx);
         }
     }

@@ -13,9 +13,14 @@
 // tree with this object's keys laid over it and its components and children added.
 // An instance sets fields of the template root's own components with
 //   "overrides": { "Movement": { "joystick": "@Canvas/Joystick" } }
-// (one component of each type named; references there are to the scene's objects).
+// (one component of each type named; references there are to the scene's objects);
+// "Child/Path/Type" sets those of an object inside the template ("Clock/Timer").
+// A scene may also draw its layout as a grid of characters (stage_grid.h), whose
+// objects come before those of "objects".
 // References: "@Root/Child" names an object of the same scene (of the same template,
-// inside a template file); "#Name" a template.
+// inside a template file; one that the template does not hold is the scene's, where
+// the template is placed in a scene, so a shared HUD can name the scene's "@Player");
+// "#Name" a template.
 #include <map>
 #include <memory>
 #include <string>
@@ -55,7 +60,11 @@ private:
     // Sets the fields in `fields` (and "enabled") on c; `where` names it in messages.
     void loadFields(Component& c, const TypeInfo& info, const nlohmann::json& fields,
                     const std::string& where, LoadContext& ctx);
-    void resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots);
+    // Refs that `roots` do not hold go to `outer` when there is one (a template placed
+    // in a scene or another template), else they are refused.
+    void resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots,
+                     LoadContext* outer = nullptr);
+    BuiltTree buildTemplate(std::string_view templateName, LoadContext* outer);
 
     World& world_;
     std::map<std::string, nlohmann::json, std::less<>> templates_;

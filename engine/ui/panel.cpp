@@ -17,6 +17,8 @@ bool Panel::holds(const Widget& widget) const {
 
 void Panel::focus(Button& button) { focus_ = &button; }
 
+void Panel::Close() { gameObject().setActive(false); }
+
 Button* Panel::focusedButton() const {
     if (Button* b = focus_.get(); b && pressable(*b) && holds(*b)) return b;
     for (Component* c : world().components())

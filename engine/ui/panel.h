@@ -29,6 +29,8 @@ public:
     void focus(Button& button);
     // Whether the widget is on the panel's object or below it.
     bool holds(const Widget& widget) const;
+    // Hides the panel's object: the operation of a message's close button.
+    void Close();
 
 private:
     Ref<Button> focus_;

@@ -43,7 +43,8 @@ void registerUiTypes(TypeRegistry& r) {
     widget<Panel>(r, "Panel")
         .field("color", &Panel::color)
         .field("fullScreen", &Panel::fullScreen)
-        .field("backButton", &Panel::backButton);
+        .field("backButton", &Panel::backButton)
+        .op("Close", &Panel::Close);
     widget<Button>(r, "Button")
         .field("target", &Button::target)
         .field("component", &Button::component)

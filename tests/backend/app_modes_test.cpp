@@ -71,8 +71,10 @@ TEST(Timedemo, PlaysTheCommittedDemoAndPrintsOneLine) {
     ASSERT_TRUE(std::regex_search(
         r.out, m, std::regex(R"(timedemo: (\d+) frames in [0-9.]+ s, \d+ fps, peak [0-9.]+ MB\n)")))
         << r.out;
-    EXPECT_EQ(m[1], "3781");  // the demo's last event is at 63 s
-    EXPECT_NE(r.out.find("\"petsCollect.PetsAmount\":3"), std::string::npos) << r.out;
+    EXPECT_EQ(m[1], "3901");  // the demo's last event is at 65 s
+    // The exit took the character back to the snack stages, whose hub starts the
+    // stage counts afresh; the finished stage is what the run leaves behind.
+    EXPECT_NE(r.out.find("\"SnacksStage.SnackFinsh\":1"), std::string::npos) << r.out;
 }
 
 TEST(AppModes, BadRunsExitTwoWithOneLine) {

@@ -96,6 +96,33 @@ TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
     EXPECT_EQ(fast.target.get(), &object("Fast/Hand")) << "the template's own reference stays";
     EXPECT_EQ(plain.target.get(), &object("Plain/Hand"));
     EXPECT_EQ(object("Fast").components().size(), 1u) << "laid over, not added";
+
+    loadInline(
+        R"({"objects": [{"template": "Hero", "overrides": {"Hand/Holder": {"speed": 3}}}]})");
+    EXPECT_EQ(object("Hero/Hand").getComponent<Holder>()->speed, 3) << "inside the template";
+    EXPECT_EQ(object("Hero").getComponent<Holder>()->speed, 7);
+}
+
+// A shared part of many scenes (a HUD) names the scene's objects that it does not hold
+// itself; spawned on its own, such a reference is refused.
+TEST_F(Scenes, ATemplateInASceneReachesTheScenesObjectsItDoesNotHold) {
+    writeTemplate("Hud", R"({"name": "Hud", "children": [
+        {"name": "Bar", "components": [{"type": "Holder", "target": "@Player", "group": ["@Hud/Bar"]}]}]})");
+    loadInline(R"({"objects": [{"name": "Player"}, {"template": "Hud"}]})");
+    const auto& bar = *object("Hud/Bar").getComponent<Holder>();
+    EXPECT_EQ(bar.target.get(), &object("Player"));
+    ASSERT_EQ(bar.group.size(), 1u);
+    EXPECT_EQ(bar.group[0].get(), &object("Hud/Bar")) << "its own objects first";
+    EXPECT_EQ(world->spawn("Hud", {}), nullptr);
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].find("no object \"Player\" to refer to"), std::string::npos)
+        << errors()[0];
+
+    EXPECT_FALSE(world->loadSceneText(R"({"objects": [{"template": "Hud"}]})", "Stage.json"));
+    EXPECT_NE(world->lastError().find("Stage.json: "), std::string::npos) << world->lastError();
+    EXPECT_NE(world->lastError().find("templates/Hud.json: children[0].components[0].target"),
+              std::string::npos)
+        << world->lastError();
 }
 
 TEST_F(Scenes, ASpawnTakesTheRotationGivenOrKeepsTheTemplatesOwn) {
@@ -141,6 +168,8 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
          ": objects[0].overrides.Holder: Holder has no field \"sped\""},
         {R"({"objects": [{"template": "Coin", "overrides": {"Holder": {"speed": 1}}}]})",
          ": objects[0].overrides.Holder: the template's root has no Holder to override"},
+        {R"({"objects": [{"template": "Hero", "overrides": {"Foot/Holder": {"speed": 1}}}]})",
+         ": objects[0].overrides.Foot/Holder: the template has no object \"Foot\""},
         {R"({"objects": [{"template": "Hero", "overrides": {"Holder": {"type": "Holder"}}}]})",
          ": objects[0].overrides.Holder: expected an object of Holder's fields"},
         {R"({"objects": [{"name": "X", "overrides": {"Holder": {"speed": 1}}}]})",

@@ -56,18 +56,22 @@ protected:
 
 class EverySceneTap : public ShippedScene, public ::testing::WithParamInterface<std::string> {};
 
+// Each button is tapped on the scene as it starts: a press may open a panel that
+// covers the others (a message, a loading screen), as it would for a player.
 TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
     load(GetParam());
-    std::vector<engine::Ref<engine::Widget>> buttons;
+    std::vector<std::string> buttons;
     for (engine::Component* c : world->components())
         if (auto* w = dynamic_cast<engine::Widget*>(c); w && w->isActiveAndEnabled())
             if (dynamic_cast<engine::Button*>(w) || dynamic_cast<engine::TouchButton*>(w))
-                buttons.emplace_back(w);
-    for (const auto& ref : buttons) {
-        engine::Widget* w = ref.get();
-        if (!w || !w->isActiveAndEnabled()) continue;  // an earlier press hid it
-        SCOPED_TRACE(w->gameObject().path());
-        auto* button = dynamic_cast<engine::Button*>(w);
+                buttons.push_back(w->gameObject().path());
+    for (const std::string& path : buttons) {
+        SCOPED_TRACE(path);
+        load(GetParam());
+        auto* button = object(path).getComponent<engine::Button>();
+        engine::Widget* w = button;
+        if (!w) w = object(path).getComponent<engine::TouchButton>();
+        ASSERT_TRUE(w);
         const double before = button ? button->lastPressTime() : 0;
         const bool panelBefore = engine::fullScreenPanel(*world) != nullptr;
         press("0 tap " + at(middle(*w)));
@@ -84,9 +88,8 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
             EXPECT_EQ(engine::fullScreenPanel(*world), nullptr);
         }
     }
-    EXPECT_TRUE(errors().empty() ||
-                errors() == std::vector<std::string>{"not found save" + savePath().string()})
-        << errors().front();
+    // The only error line is the hub's note, at each start, that there is no save yet.
+    for (const std::string& e : errors()) EXPECT_EQ(e, "not found save" + savePath().string());
 }
 
 // A press of the touch JUMP held for a number of frames, and how high it took the

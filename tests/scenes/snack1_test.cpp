@@ -1,7 +1,8 @@
 // The first real stage played headless from its committed demo: the character walks,
 // jumps, collects, shoots the walkers dead, rides the jump pad, climbs a wall and
-// reaches the exit portal when the clock runs out; the registers and the save file
-// show what was collected.
+// reaches the exit portal when the clock runs out; the exit records the stage and
+// saves, the registers and the save file show what was collected, and the snack
+// selection screen follows.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -62,12 +63,16 @@ TEST_F(Snack1, TheDemoPlaysTheStageFromStartToTheExit) {
         EXPECT_FALSE(shown(gone)) << gone;
     EXPECT_FALSE(shown("ExitPortal"));
 
-    until(63.5);
-    EXPECT_TRUE(script->finished());
-    ASSERT_TRUE(shown("ExitPortal"));
+    // Into the open portal: the exit celebrates, records the first snack stage as
+    // finished and saves at once, and returns to the snack stages 2.5 s later.
+    while (!shown("Cool") && world->time().unscaledTime < 63) world->step(kFrame);
+    ASSERT_TRUE(shown("Cool")) << "the exit was never reached";
+    const double touched = world->time().unscaledTime;
+    ASSERT_TRUE(shown("ExitPortal/Confetti"));
     ASSERT_TRUE(shown("Player"));
     EXPECT_FALSE(shown("GameOver"));
-    EXPECT_LT(std::abs(player().x - object("ExitPortal").transform.position().x), 0.6f);
+    EXPECT_LT(std::abs(player().x - object("ExitPortal").transform.position().x), 1.2f);
+    EXPECT_EQ(reg("SnacksStage.SnackFinsh"), 1);
 
     const int coins = reg("ScoreCoins.CoinsAmount");
     EXPECT_GE(coins, 12);  // the twelve along the way, and whatever the walkers dropped
@@ -87,6 +92,14 @@ TEST_F(Snack1, TheDemoPlaysTheStageFromStartToTheExit) {
     EXPECT_EQ(saved->raraBook, 1);
     EXPECT_EQ(saved->actichment, 1);
     EXPECT_EQ(saved->level, reg("LevelUp.level").get<int>());
+    EXPECT_EQ(saved->SnackLevelFinshed, 1);
+
+    until(touched + 2.45);
+    EXPECT_EQ(world->sceneName(), "Snack1");
+    until(touched + 2.7);
+    EXPECT_EQ(world->sceneName(), "Snacks");
+    until(65.5);
+    EXPECT_TRUE(script->finished());
     // The only error line is the hub's note that there was no save yet at the start.
     for (const std::string& e : errors()) EXPECT_EQ(e.rfind("not found save", 0), 0u) << e;
 }

@@ -1,0 +1,66 @@
+// The stages drawn as grids played headless from their committed demos: each demo
+// reaches its stage's exit, which records the stage as finished, writes the save and
+// returns to its mode's selection screen.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/core/project.h"
+#include "engine/input/input_script.h"
+#include "engine/services/services.h"
+#include "game/stages/ColosseumStage.h"
+#include "game/stages/SnacksStage.h"
+#include "game/state/playerData.h"
+#include "game/state/saveSystem.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+struct Stage {
+    const char* scene;
+    int& reg;
+    int game::playerData::*saved;
+    int number;
+    const char* selection;
+    bool characterLeaves;
+};
+
+const Stage kStages[] = {
+    {"Snack2", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 2, "Snacks",
+     false},
+    {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
+     1, "Colosseum", true},
+};
+
+class StageDemo : public testsupport::GameFixture, public ::testing::WithParamInterface<Stage> {};
+
+TEST_P(StageDemo, TheDemoReachesTheExitWhichRecordsSavesAndReturns) {
+    const Stage& s = GetParam();
+    world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+    world->services().setDataDir(dataDir.path());
+    ASSERT_TRUE(world->loadSceneNow(s.scene)) << world->lastError();
+    auto script =
+        engine::InputScript::load(std::string(GAME_ASSETS_DIR) + "/demos/" + s.scene + ".txt");
+    world->setFrameStartHook([&](engine::World& w) { script.apply(w); });
+
+    while (!world->find("Cool") && !script.finished()) world->step(kFrame);
+    ASSERT_TRUE(world->find("Cool")) << "the exit was never reached";
+    EXPECT_TRUE(world->find("ExitPortal/Confetti"));
+    EXPECT_EQ(s.reg, s.number);
+    auto saved = game::saveSystem::LoadData();
+    ASSERT_TRUE(saved) << "saved at the touch";
+    EXPECT_EQ((*saved).*s.saved, s.number);
+    seconds(0.2);
+    EXPECT_EQ(!world->find("Player"), s.characterLeaves);
+
+    while (!script.finished()) world->step(kFrame);
+    seconds(0.1);
+    EXPECT_EQ(world->sceneName(), s.selection);
+    for (const std::string& e : errors()) EXPECT_EQ(e.rfind("not found save", 0), 0u) << e;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, StageDemo, ::testing::ValuesIn(kStages),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
