@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -334,10 +335,10 @@ TEST_F(ShopScreen, AnOwnedItemGivesStarsUnderItsTablesLabel) {
 TEST_F(ShopScreen, OneShortOfThePriceWarnsAndChangesNothing) {
     struct Case {
         const char* operation;
-        void (*funds)();
+        std::function<void()> funds;
         std::string warning;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"UniqueBox", [] { UniqueKey::UniqueKeyAmount = 0; }, kKeyWarning},
         {"GoldBox", [] { key::KeyAmount = 0; }, kKeyWarning},
         {"RareBox", [] { OmzAmount::OMZAmount = 199; },
@@ -360,38 +361,21 @@ TEST_F(ShopScreen, OneShortOfThePriceWarnsAndChangesNothing) {
          "You Have  399  Coin Plz Get or Buy  1  Coin To Unlock . "},
         {"bossTicket", [] { ScoreCoins::CoinsAmount = 399; },
          "You Have  399  Coin Plz Get or Buy  1  Coin To Unlock . "},
-        // Three of the four parts of the price are there: none of them is taken.
-        {"UniqueStarX1",
-         [] {
-             ScoreCoins::CoinsAmount = OmzAmount::OMZAmount = 1000;
-             RaraBook::RaraBookAmount = 5;
-             LegendryBook::LegendryBookAmount = 0;
-         },
-         "You Have to Get All the Requirement To Unlock. "},
-        {"UniqueStarX1",
-         [] {
-             ScoreCoins::CoinsAmount = 1000;
-             OmzAmount::OMZAmount = 999;
-             RaraBook::RaraBookAmount = 5;
-             LegendryBook::LegendryBookAmount = 1;
-         },
-         "You Have to Get All the Requirement To Unlock. "},
-        {"UniqueStarX1",
-         [] {
-             ScoreCoins::CoinsAmount = 999;
-             OmzAmount::OMZAmount = 1000;
-             RaraBook::RaraBookAmount = 5;
-             LegendryBook::LegendryBookAmount = 1;
-         },
-         "You Have to Get All the Requirement To Unlock. "},
-        {"UniqueStarX1",
-         [] {
-             ScoreCoins::CoinsAmount = OmzAmount::OMZAmount = 1000;
-             RaraBook::RaraBookAmount = 4;
-             LegendryBook::LegendryBookAmount = 1;
-         },
-         "You Have to Get All the Requirement To Unlock. "},
     };
+    // Each part of the unique star's price one short while the other three are there:
+    // none of them is taken.
+    int* const parts[] = {&LegendryBook::LegendryBookAmount, &RaraBook::RaraBookAmount,
+                          &ScoreCoins::CoinsAmount, &OmzAmount::OMZAmount};
+    for (int* shortOne : parts) {
+        cases.push_back({"UniqueStarX1",
+                         [shortOne] {
+                             LegendryBook::LegendryBookAmount = 1;
+                             RaraBook::RaraBookAmount = 5;
+                             ScoreCoins::CoinsAmount = OmzAmount::OMZAmount = 1000;
+                             *shortOne -= 1;
+                         },
+                         "You Have to Get All the Requirement To Unlock. "});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation + (": " + c.warning));
         open();
