@@ -1,5 +1,6 @@
 #include "game/shop/MilestoneProgress.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/shop/milestones.h"

@@ -1,5 +1,4 @@
 // The shop's exchanges and packs.
-#include "engine/core/object.h"
 #include "game/shop/amounts.h"
 #include "game/shop/shop.h"
 #include "game/shop/shop_tables.h"
