@@ -46,15 +46,15 @@ std::string coinsWarning() {
 
 std::string requirementsWarning() { return "You Have to Get All the Requirement To Unlock. "; }
 
-int* const coins = &ScoreCoins::CoinsAmount;
-int* const omz = &OmzAmount::OMZAmount;
-int* const actichments = &Actichment::ActichmentAmount;
-int* const rareBooks = &RaraBook::RaraBookAmount;
-int* const legendaryBooks = &LegendryBook::LegendryBookAmount;
-int* const stars = &UniqueStar::UniqueStarAmount;
-int* const keys = &key::KeyAmount;
-int* const uniqueKeys = &UniqueKey::UniqueKeyAmount;
-int* const tickets = &BossTicket::BossTicketAmount;
+constexpr int* coins = &ScoreCoins::CoinsAmount;
+constexpr int* omz = &OmzAmount::OMZAmount;
+constexpr int* actichments = &Actichment::ActichmentAmount;
+constexpr int* rareBooks = &RaraBook::RaraBookAmount;
+constexpr int* legendaryBooks = &LegendryBook::LegendryBookAmount;
+constexpr int* stars = &UniqueStar::UniqueStarAmount;
+constexpr int* keys = &key::KeyAmount;
+constexpr int* uniqueKeys = &UniqueKey::UniqueKeyAmount;
+constexpr int* tickets = &BossTicket::BossTicketAmount;
 
 constexpr const char* kShot = "New Shot";
 constexpr const char* kCard = "New Card";
