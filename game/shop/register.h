@@ -4,6 +4,7 @@ class TypeRegistry;
 }
 
 namespace game {
-// The adverts and the extra-time button.
+// The shop (boxes, exchanges, packs), the collection milestones, the adverts and the
+// extra-time button.
 void registerShop(engine::TypeRegistry& r);
 }  // namespace game

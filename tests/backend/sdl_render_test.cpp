@@ -199,6 +199,28 @@ TEST_F(Drawing, AnOutlinedTextReadsOnAPaleBackground) {
     EXPECT_EQ(count(640, 360, 100, 40).first, 0) << "no rim where there is no text";
 }
 
+// A line break in a label's text (the shop's key warning has one) starts a second
+// line under the first instead of drawing a box for it.
+TEST_F(Drawing, ALineBreakStartsANewLine) {
+    start(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera", "background": "000000"},
+                                     {"type": "ControllingCameraAspectScript"}]},
+      {"name": "Canvas", "children": [
+        {"name": "Two", "position": [640, 360], "components": [
+          {"type": "TextLabel", "text": "88\n88", "fontSize": 60, "size": [600, 200]}]}]}]})");
+    draw();
+    auto white = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (Rgba p = at(x, y); p.r > 240 && p.g > 240 && p.b > 240) ++n;
+        return n;
+    };
+    EXPECT_GT(white(590, 362, 690, 440), 200) << "the first line, above the middle";
+    EXPECT_GT(white(590, 280, 690, 358), 200) << "the second, below it";
+    EXPECT_EQ(white(700, 280, 940, 440), 0) << "nothing beside them";
+}
+
 constexpr const char* kBusy = R"({"objects": [
   {"name": "Cam", "components": [{"type": "Camera"}, {"type": "ControllingCameraAspectScript"}]},
   {"name": "Thing", "position": [1, 1],

@@ -18,41 +18,11 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/touch_button.h"
 #include "support/build_list.h"
-#include "support/game_fixture.h"
+#include "support/shipped_scene.h"
 
 namespace {
 
-class ShippedScene : public testsupport::GameFixture {
-protected:
-    void load(const std::string& scene) {
-        makeShippedWorld();
-        world->services().setScreenSize(1280, 720);
-        ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
-        // One router for the whole test, as the window has: each press() brings a new
-        // script, and what the fingers hold must outlive it.
-        router = std::make_unique<engine::ControlRouter>(*world);
-        world->setFrameStartHook([this](engine::World& w) {
-            if (script) script->apply(w, *router);
-        });
-        frames(2);
-    }
-    // Script lines for the next frame, each starting "0" (times count from the start,
-    // so every line is due at once), then that frame.
-    void press(const std::string& lines) {
-        script = std::make_unique<engine::InputScript>(engine::InputScript::parse(lines, "test"));
-        frames(1);
-    }
-    static std::string at(engine::Vec2 p) {
-        return std::to_string(p.x) + " " + std::to_string(p.y);
-    }
-    static engine::Vec2 middle(const engine::Widget& w) {
-        engine::Rect r = w.canvasRect();
-        return {r.x + r.w / 2, r.y + r.h / 2};
-    }
-
-    std::unique_ptr<engine::ControlRouter> router;
-    std::unique_ptr<engine::InputScript> script;
-};
+using testsupport::ShippedScene;
 
 class EverySceneTap : public ShippedScene, public ::testing::WithParamInterface<std::string> {};
 
@@ -80,8 +50,9 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
         else
             EXPECT_TRUE(world->input().pressed(dynamic_cast<engine::TouchButton*>(w)->buttonName));
         frames(1);
-        // A button that opens a full-screen panel (a card's information) is answered;
-        // the panel is closed again with its back key, so the rest can be tapped.
+        // A button that opens a full-screen panel (a card's information, a shop's warning)
+        // is answered; the panel is closed again with its back key, so the rest can be
+        // tapped.
         if (!panelBefore && engine::fullScreenPanel(*world)) {
             press("0 key Escape down");
             press("0 key Escape up");

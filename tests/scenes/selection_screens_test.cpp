@@ -20,8 +20,7 @@ namespace {
 class SelectionScreen : public testsupport::GameFixture {
 protected:
     void load(const char* scene) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
         router = std::make_unique<engine::ControlRouter>(*world);
         seconds(0.6);  // the locks have opened

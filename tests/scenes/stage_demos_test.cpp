@@ -37,8 +37,7 @@ class StageDemo : public testsupport::GameFixture, public ::testing::WithParamIn
 
 TEST_P(StageDemo, TheDemoReachesTheExitWhichRecordsSavesAndReturns) {
     const Stage& s = GetParam();
-    world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-    world->services().setDataDir(dataDir.path());
+    makeShippedWorld();
     ASSERT_TRUE(world->loadSceneNow(s.scene)) << world->lastError();
     auto script =
         engine::InputScript::load(std::string(GAME_ASSETS_DIR) + "/demos/" + s.scene + ".txt");

@@ -31,6 +31,7 @@ TTF_Font* TextCache::font(int pixels) {
     auto it = fonts_.find(pixels);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixels);
+    if (f) TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_CENTER);
     fonts_.emplace(pixels, f);  // a failure is kept too, so it is not retried each frame
     return f;
 }
@@ -58,7 +59,11 @@ const TextTexture& TextCache::get(uint64_t key, const std::string& text, int pix
     e.text = text;
     TTF_Font* f = text.empty() ? nullptr : font(pixels);
     if (!f) return e.tex;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    // A line break in the text starts a new line, each centred under the one before.
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = text.find('\n') == std::string::npos
+                         ? TTF_RenderUTF8_Blended(f, text.c_str(), white)
+                         : TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
     if (!s) return e.tex;
     e.tex.texture = SDL_CreateTextureFromSurface(&renderer_, s);
     e.tex.width = s->w;
