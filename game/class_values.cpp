@@ -20,6 +20,7 @@
 #include "game/stages/Timer.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -127,6 +128,10 @@ void addOtherValues(ClassValueTable& t) {
            [] { return nlohmann::json(static_cast<bool>(AdController::instance)); },
            [] { AdController::instance.reset(); }});
     t.add("health.invincible", health::invincible, false);
+    t.add("btnSound.Isdo", btnSound::Isdo, false);
+    t.add("enemySound.Isdo", enemySound::Isdo, false);
+    t.add("jwelSound.Isdo", jwelSound::Isdo, false);
+    t.add("GameOverSound.Isdo", GameOverSound::Isdo, false);
 }
 
 }  // namespace

@@ -1,11 +1,42 @@
 #include "engine/core/registry.h"
+#include "engine/gfx/animator.h"
+#include "engine/ui/slider.h"
+#include "game/ui/CanvasScript.h"
 #include "game/ui/ControllingCameraAspectScript.h"
+#include "game/ui/SoundCue.h"
+#include "game/ui/UiScripts.h"
+#include "game/ui/logoScript.h"
 #include "game/ui/register.h"
 
 namespace game {
 
 void registerUi(engine::TypeRegistry& r) {
     r.add<ControllingCameraAspectScript>("ControllingCameraAspectScript");
+    r.add<logoScript>("logoScript").field("SceneName", &logoScript::SceneName);
+    r.add<UiScripts>("UiScripts")
+        .field("pauseMenu", &UiScripts::pauseMenu)
+        .field("transiction", &UiScripts::transiction)
+        .field("loadingScreen", &UiScripts::loadingScreen)
+        .field("slider", &UiScripts::slider)
+        .op("BtnSound", &UiScripts::BtnSound)
+        .op("pause", &UiScripts::pause)
+        .op("contiue", &UiScripts::contiue)
+        .op("Home", &UiScripts::Home)
+        .op("loadsecne", &UiScripts::loadsecne)
+        .op("Exit", &UiScripts::Exit);
+    r.add<CanvasScript>("CanvasScript")
+        .field("GameOverMenu", &CanvasScript::GameOverMenu)
+        .field("supportPageUrl", &CanvasScript::supportPageUrl)
+        .field("videoChannelUrl", &CanvasScript::videoChannelUrl)
+        .op("QuitGame", &CanvasScript::QuitGame)
+        .op("StartGame", &CanvasScript::StartGame)
+        .op("Replay", &CanvasScript::Replay)
+        .op("patreonbutton", &CanvasScript::patreonbutton)
+        .op("youtubebutton", &CanvasScript::youtubebutton);
+    r.add<btnSound>("btnSound");
+    r.add<enemySound>("enemySound");
+    r.add<jwelSound>("jwelSound");
+    r.add<GameOverSound>("GameOverSound");
 }
 
 }  // namespace game
