@@ -230,21 +230,32 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         if (!j.contains("template")) ctx.fail("only a template instance has overrides");
         if (!ov.is_object())
             ctx.fail("expected an object of { \"Type\": { fields } } for the template's root");
-        for (auto& [type, fields] : ov.items()) {
-            std::string owhere = at("overrides") + "." + type;
+        for (auto& [key, fields] : ov.items()) {
+            std::string owhere = at("overrides") + "." + key;
             ctx.where = owhere;
+            // "Type" for the root's component, "Child/Path:Type" for one below the root.
+            const size_t colon = key.rfind(':');
+            const std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
+            GameObject* holder = o;
+            std::string holderName = "the template's root";
+            if (colon != std::string::npos) {
+                const std::string path = key.substr(0, colon);
+                holder = o->child(path);
+                holderName = "the template's \"" + path + "\"";
+                if (!holder) ctx.fail("the template has no object \"" + path + "\" to override");
+            }
             if (!fields.is_object() || fields.contains("type"))
                 ctx.fail("expected an object of " + type + "'s fields");
             Component* target = nullptr;
             int found = 0;
-            for (const auto& c : o->components())
+            for (const auto& c : holder->components())
                 if (c->typeName() == type) {
                     target = c.get();
                     ++found;
                 }
             if (found != 1)
-                ctx.fail("the template's root has " + std::string(found ? "several" : "no") + " " +
-                         type + " to override");
+                ctx.fail(holderName + " has " + std::string(found ? "several" : "no") + " " + type +
+                         " to override");
             loadFields(*target, *world_.registry().find(type), fields, owhere, ctx);
         }
     }

@@ -13,7 +13,8 @@
 // tree with this object's keys laid over it and its components and children added.
 // An instance sets fields of the template root's own components with
 //   "overrides": { "Movement": { "joystick": "@Canvas/Joystick" } }
-// (one component of each type named; references there are to the scene's objects).
+// (one component of each type named; references there are to the scene's objects);
+// "Child/Path:Button" names a component of an object below the root.
 // References: "@Root/Child" names an object of the same scene (of the same template,
 // inside a template file); "#Name" a template.
 #include <map>

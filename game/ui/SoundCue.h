@@ -28,9 +28,9 @@ public:
     }
 };
 
-class btnSound : public SoundCue<btnSound> {};        // a button under the pointer
-class enemySound : public SoundCue<enemySound> {};    // an enemy dies
-class jwelSound : public SoundCue<jwelSound> {};      // an actichment or a book is picked up
+class btnSound : public SoundCue<btnSound> {};            // a button under the pointer
+class enemySound : public SoundCue<enemySound> {};        // an enemy dies
+class jwelSound : public SoundCue<jwelSound> {};          // an actichment or a book is picked up
 class GameOverSound : public SoundCue<GameOverSound> {};  // the game-over panel opens
 
 }  // namespace game

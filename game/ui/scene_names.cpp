@@ -10,7 +10,7 @@ namespace game {
 bool inBuildList(const engine::World& world, std::string_view scene) {
     if (world.project().sceneIndex(scene) >= 0) return true;
     engine::Log::info("no scene \"" + std::string(scene) +
-                       "\" in the build list (project.json): the button does nothing");
+                      "\" in the build list (project.json): the button does nothing");
     return false;
 }
 

@@ -66,7 +66,8 @@ std::string button(const std::string& name, int x, const std::string& op,
                    const std::string& arg = "") {
     return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) +
            R"(, 100], "components": [{"type": "Button", "target": "@Ui", "component": "UiScripts",
-            "operation": ")" + op + R"(", "argument": ")" + arg + R"(", "size": [100, 60]}]})";
+            "operation": ")" +
+           op + R"(", "argument": ")" + arg + R"(", "size": [100, 60]}]})";
 }
 
 // A menu with a pause panel, the transition overlay, the loading screen and buttons.
@@ -80,9 +81,9 @@ std::string menu(const std::string& destination) {
             {"name": "Bar", "components": [{"type": "Slider"}]}]},
         {"name": "Pause", "shown": false, "position": [640, 360], "children": [)" +
            button("Continue", 0, "contiue") + R"(]},
-        )" + button("PauseButton", 100, "pause") +
-           "," + button("Go", 300, "loadsecne", destination) + "," +
-           button("Home", 500, "Home", destination) + "]}";
+        )" +
+           button("PauseButton", 100, "pause") + "," + button("Go", 300, "loadsecne", destination) +
+           "," + button("Home", 500, "Home", destination) + "]}";
 }
 
 constexpr const char* kNext = R"({"objects": [{"name": "Arrived"}]})";
@@ -190,7 +191,8 @@ TEST_F(SceneFlow, OnlyWebAddressesOpenFromTheMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         start({{"Start", R"({"objects": [{"name": "M", "components": [{"type": "CanvasScript",
-            "supportPageUrl": ")" + std::string(c.address) + R"("}]},
+            "supportPageUrl": ")" +
+                             std::string(c.address) + R"("}]},
             {"name": "Page", "position": [640, 360], "components": [{"type": "Button",
              "target": "@M", "component": "CanvasScript", "operation": "patreonbutton"}]}]})"}});
         tap("Page");
