@@ -34,7 +34,11 @@ void UiScripts::contiue() {
 }
 
 void UiScripts::Home(const std::string& stage) {
-    if (inBuildList(world(), stage)) world().loadSceneInBackground(stage);
+    if (!inBuildList(world(), stage)) return;
+    // Leaving from the pause menu must not carry the pause into the next scene, whose
+    // waits would never end.
+    world().time().timeScale = 1;
+    world().loadSceneInBackground(stage);
 }
 
 void UiScripts::loadsecne(const std::string& stage) {

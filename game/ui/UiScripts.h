@@ -33,7 +33,7 @@ public:
     void BtnSound();
     void pause();
     void contiue();
-    // Loads the scene in the background, with no loading display.
+    // Loads the scene in the background, with no loading display; a pause ends.
     void Home(const std::string& stage);
     // Fires the transition, waits 1 s, then loads the scene behind the loading bar.
     void loadsecne(const std::string& stage);

@@ -128,14 +128,16 @@ TEST_F(SceneFlow, PressedWhilePausedTheTransitionWaitsForTimeToRunAgain) {
     EXPECT_NEAR(bar.back(), 0.6 / 0.9, 1e-5);
 }
 
-TEST_F(SceneFlow, HomeLoadsWithoutTheLoadingScreen) {
+TEST_F(SceneFlow, HomeFromThePauseMenuLoadsWithoutTheLoadingScreenAndEndsThePause) {
     start({{"Menu", menu("Next")}, {"Next", kNext}});
+    tap("PauseButton");
     tap("Home");
     for (int i = 0; i < 10 && world->sceneName() == "Menu"; ++i) {
         EXPECT_FALSE(world->find("Loading"));
         frames(1);
     }
     EXPECT_EQ(world->sceneName(), "Next");
+    EXPECT_EQ(world->time().timeScale, 1);
 }
 
 TEST_F(SceneFlow, AButtonForASceneNotBuiltSaysSoInOneLineAndDoesNothingElse) {
