@@ -77,9 +77,9 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
             EXPECT_TRUE(world->input().pressed(dynamic_cast<engine::TouchButton*>(w)->buttonName));
         frames(1);
     }
-    EXPECT_TRUE(errors().empty() ||
-                errors() == std::vector<std::string>{"not found save" + savePath().string()})
-        << errors().front();
+    // A fresh data directory has no save: each hub that starts says so, nothing else.
+    for (const std::string& line : errors())
+        EXPECT_EQ(line, "not found save" + savePath().string());
 }
 
 // A press of the touch JUMP held for a number of frames, and how high it took the
