@@ -20,6 +20,7 @@
 #include "game/stages/Timer.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
+#include "game/ui/GameSettings.h"
 #include "game/ui/SoundCue.h"
 
 namespace game {
@@ -128,6 +129,12 @@ void addOtherValues(ClassValueTable& t) {
            [] { return nlohmann::json(static_cast<bool>(AdController::instance)); },
            [] { AdController::instance.reset(); }});
     t.add("health.invincible", health::invincible, false);
+    t.add({"GameSettings.current", false,
+           [] { return nlohmann::json(GameSettings::current == GameSettings{}); },
+           [] {
+               GameSettings::current = {};
+               GameSettings::current.applySound();
+           }});
     t.add("btnSound.Isdo", btnSound::Isdo, false);
     t.add("enemySound.Isdo", enemySound::Isdo, false);
     t.add("jwelSound.Isdo", jwelSound::Isdo, false);

@@ -1,8 +1,10 @@
 #include "engine/core/registry.h"
 #include "engine/gfx/animator.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_label.h"
 #include "game/ui/CanvasScript.h"
 #include "game/ui/ControllingCameraAspectScript.h"
+#include "game/ui/SettingsMenu.h"
 #include "game/ui/SoundCue.h"
 #include "game/ui/UiScripts.h"
 #include "game/ui/logoScript.h"
@@ -33,6 +35,17 @@ void registerUi(engine::TypeRegistry& r) {
         .op("Replay", &CanvasScript::Replay)
         .op("patreonbutton", &CanvasScript::patreonbutton)
         .op("youtubebutton", &CanvasScript::youtubebutton);
+    r.add<SettingsMenu>("SettingsMenu")
+        .field("soundText", &SettingsMenu::soundText)
+        .field("musicText", &SettingsMenu::musicText)
+        .field("sizeText", &SettingsMenu::sizeText)
+        .field("opacityText", &SettingsMenu::opacityText)
+        .field("sideText", &SettingsMenu::sideText)
+        .field("fullscreenText", &SettingsMenu::fullscreenText)
+        .field("bindings", &SettingsMenu::bindings)
+        .op("Raise", &SettingsMenu::Raise)
+        .op("Lower", &SettingsMenu::Lower)
+        .op("Toggle", &SettingsMenu::Toggle);
     r.add<btnSound>("btnSound");
     r.add<enemySound>("enemySound");
     r.add<jwelSound>("jwelSound");

@@ -68,7 +68,8 @@ TEST_F(Panels, ThePausePanelStopsTimeAndTakesTheControlsUntilContinue) {
     tap("Canvas/Pause/PauseButton/Label");
     EXPECT_EQ(world->time().timeScale, 0);
     ASSERT_TRUE(shown("Canvas/Pause/Panel"));
-    EXPECT_EQ(engine::fullScreenPanel(*world), object("Canvas/Pause/Panel").getComponent<engine::Panel>());
+    EXPECT_EQ(engine::fullScreenPanel(*world),
+              object("Canvas/Pause/Panel").getComponent<engine::Panel>());
     const float left = game::Timer::timeLeft;
     frames(60);
     EXPECT_EQ(game::Timer::timeLeft, left);
