@@ -31,7 +31,8 @@ void read(const nlohmann::json& j, const char* key, T& out, T low, T high) {
                                     ", got " + value.dump());
     const T v = value.get<T>();
     if (v < low || v > high)
-        throw std::out_of_range(std::string("\"") + key + "\" is out of range: " + j.at(key).dump());
+        throw std::out_of_range(std::string("\"") + key +
+                                "\" is out of range: " + j.at(key).dump());
     out = v;
 }
 
@@ -67,10 +68,10 @@ GameSettings GameSettings::load(const std::filesystem::path& dir) {
 
 bool GameSettings::save(const std::filesystem::path& dir) const {
     const nlohmann::ordered_json j = {
-        {"soundVolume", soundVolume},         {"musicVolume", musicVolume},
-        {"controlsSize", controlsSize},       {"controlsOpacity", controlsOpacity},
-        {"leftHanded", leftHanded},           {"fullscreen", fullscreen},
-        {"windowWidth", windowWidth},         {"windowHeight", windowHeight}};
+        {"soundVolume", soundVolume},   {"musicVolume", musicVolume},
+        {"controlsSize", controlsSize}, {"controlsOpacity", controlsOpacity},
+        {"leftHanded", leftHanded},     {"fullscreen", fullscreen},
+        {"windowWidth", windowWidth},   {"windowHeight", windowHeight}};
     const std::string text = j.dump(2) + "\n";
     const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
     if (auto why = engine::writeFileAtomic(dir / kFileName, std::span(data, text.size()))) {

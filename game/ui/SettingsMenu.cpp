@@ -36,7 +36,9 @@ const Range* rangeOf(const std::string& setting) {
     return nullptr;
 }
 
-std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; }
+std::string percent(float v) {
+    return std::to_string(static_cast<int>(std::lround(v * 100))) + "%";
+}
 
 void say(engine::TextLabel* label, const std::string& text) {
     if (label) label->text = text;
@@ -49,8 +51,8 @@ void SettingsMenu::onStart() {
         std::vector<engine::TextLabel*> lines;
         list->getComponentsInChildren(lines);
         for (size_t i = 0; i < lines.size() && i < kControlsHelp.size(); ++i)
-            lines[i]->text = std::string(kControlsHelp[i].action) + ": " +
-                             std::string(kControlsHelp[i].keys);
+            lines[i]->text =
+                std::string(kControlsHelp[i].action) + ": " + std::string(kControlsHelp[i].keys);
     }
     show();
 }
