@@ -4,6 +4,7 @@
 #include "engine/ui/text_label.h"
 #include "game/ui/CanvasScript.h"
 #include "game/ui/ControllingCameraAspectScript.h"
+#include "game/ui/ControlsLayout.h"
 #include "game/ui/SettingsMenu.h"
 #include "game/ui/SoundCue.h"
 #include "game/ui/UiScripts.h"
@@ -14,6 +15,7 @@ namespace game {
 
 void registerUi(engine::TypeRegistry& r) {
     r.add<ControllingCameraAspectScript>("ControllingCameraAspectScript");
+    r.add<ControlsLayout>("ControlsLayout");
     r.add<logoScript>("logoScript").field("SceneName", &logoScript::SceneName);
     r.add<UiScripts>("UiScripts")
         .field("pauseMenu", &UiScripts::pauseMenu)

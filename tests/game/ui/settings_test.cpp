@@ -12,6 +12,7 @@
 #include "engine/input/input_script.h"
 #include "engine/services/services.h"
 #include "engine/ui/control_router.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/widget.h"
 #include "game/ui/GameSettings.h"
@@ -123,6 +124,38 @@ TEST_F(SettingsScreen, EachChangeShowsAndIsWrittenAndTheLevelsReachTheSound) {
 TEST_F(SettingsScreen, ListsTheBindings) {
     EXPECT_EQ(text("Canvas/Bindings/Line0"), "Move: Arrows or WASD, the left stick or d-pad");
     EXPECT_EQ(text("Canvas/Bindings/Line6"), "Pause: Escape or P");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Settings, AStageLaysItsControlsOutAsTheSettingsSay) {
+    GameSettings::current.controlsSize = 1.2f;
+    GameSettings::current.controlsOpacity = 0.5f;
+    GameSettings::current.leftHanded = true;
+    loadGameScene(R"({"objects": [{"name": "Canvas", "components": [{"type": "ControlsLayout"}],
+        "children": [
+        {"name": "Joystick", "position": [190, 170], "components": [
+            {"type": "Joystick", "size": [240, 240], "color": "FFFFFF80"}]},
+        {"name": "jumpButton", "position": [1160, 140], "components": [
+            {"type": "TouchButton", "buttonName": "jumpButton", "color": "FFFFFF80"}],
+         "children": [{"name": "Label", "components": [{"type": "TextLabel", "color": "1E1E28"}]}]},
+        {"name": "Clock", "position": [640, 684], "components": [{"type": "TextLabel"}]}]}]})");
+    frames(1);
+    const engine::GameObject& stick = object("Canvas/Joystick");
+    const engine::GameObject& jump = object("Canvas/jumpButton");
+    EXPECT_NEAR(stick.transform.position().x, 1090, 1e-3);  // the stick on the right
+    EXPECT_NEAR(jump.transform.position().x, 120, 1e-3);
+    EXPECT_NEAR(jump.transform.localScale().x, 1.2, 1e-6);
+    EXPECT_NEAR(object("Canvas/jumpButton/Label").transform.lossyScale().x, 1.2, 1e-6)
+        << "the label grows with its button, once";
+    EXPECT_NEAR(stick.getComponent<engine::Joystick>()->color.a, 0.25, 0.01);
+    EXPECT_NEAR(object("Canvas/jumpButton/Label").getComponent<engine::TextLabel>()->color.a, 0.5,
+                0.01);
+    // What is not a control stays as it was.
+    EXPECT_NEAR(object("Canvas/Clock").transform.position().x, 640, 1e-3);
+    EXPECT_EQ(object("Canvas/Clock").getComponent<engine::TextLabel>()->color.a, 1);
 }
 
 }  // namespace
