@@ -253,9 +253,10 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
                     target = c.get();
                     ++found;
                 }
-            if (found != 1)
-                ctx.fail(holderName + " has " + std::string(found ? "several" : "no") + " " + type +
-                         " to override");
+            if (found != 1) {
+                holderName.append(found ? " has several " : " has no ").append(type);
+                ctx.fail(holderName + " to override");
+            }
             loadFields(*target, *world_.registry().find(type), fields, owhere, ctx);
         }
     }

@@ -20,7 +20,9 @@ public:
 
     engine::Ref<engine::AudioSource> Audiosrc;  // the source on this object, found at start
 
-    void onStart() override { Audiosrc = gameObject().getComponent<engine::AudioSource>(); }
+    void onStart() override {
+        Audiosrc = gameObject().template getComponent<engine::AudioSource>();
+    }
     void onFixedStep() override {
         if (!Isdo) return;
         if (engine::AudioSource* source = Audiosrc.get()) source->play();

@@ -68,9 +68,15 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
         engine::Widget* w = ref.get();
         if (!w || !w->isActiveAndEnabled()) continue;  // an earlier press hid it
         SCOPED_TRACE(w->gameObject().path());
-        auto* button = dynamic_cast<engine::Button*>(w);
+        engine::Ref<engine::Button> button(dynamic_cast<engine::Button*>(w));
         const double before = button ? button->lastPressTime() : 0;
+        const std::string scene = world->sceneName();
         press("0 tap " + at(middle(*w)));
+        if (!ref.get()) {
+            // The press changed the scene at once (the start button): the rest went with it.
+            EXPECT_NE(world->sceneName(), scene);
+            break;
+        }
         if (button)
             EXPECT_GT(button->lastPressTime(), before);
         else

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/services/services.h"
 #include "engine/ui/text_label.h"
 #include "game/combat/DamagePopup.h"
 #include "game/combat/EnemyDamaged.h"
@@ -280,6 +281,7 @@ TEST_F(EnemyDamage, AShotAndTheEnemyItMeetsBothAct) {
             const std::string what = std::string(shape) + " " + std::to_string(hp);
             world =
                 std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+            world->services().setDataDir(dataDir.path());
             loadInline(std::string(R"({"objects": [
                 {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
                 {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [
@@ -316,6 +318,7 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
     for (const Case& c : cases) {
         const std::string what = "health " + std::to_string(c.health);
         world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        world->services().setDataDir(dataDir.path());  // the hub's save: this test's own
         loadInline(R"({"objects": [
             {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
             {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [
