@@ -1,17 +1,22 @@
 #include "app/pause_control.h"
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/named_operation.h"
+#include "game/ui/UiScripts.h"
 
 namespace {
 constexpr const char* kMenu = "UiScripts";
 }
 
 engine::GameObject* PauseControl::pauseMenu() const {
-    for (engine::Component* c : world_.components())
-        if (c->typeName() == kMenu && c->isActiveAndEnabled()) return &c->gameObject();
+    std::vector<game::UiScripts*> menus;
+    world_.findComponents(menus);
+    for (game::UiScripts* m : menus)
+        if (m->enabled() && m->pauseMenu) return &m->gameObject();
     return nullptr;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pausing from outside the game: a pause key, the HUD's pause button, the window
 // losing focus or the app going to the background. A scene with a pause menu
-// (a UiScripts component) gets its own menu through UiScripts.pause and resumes with
-// its continue button or another press of the pause key; a scene without one is
+// (a UiScripts component that names its pause panel) gets its own menu through UiScripts.pause and
+// resumes with its continue button or another press of the pause key; a scene without one is
 // stopped by the window itself, which shows a card until the player resumes.
 namespace engine {
 class World;

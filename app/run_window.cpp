@@ -1,5 +1,6 @@
 // The game in a window: SDL's events drive the input, the world is drawn and heard
 // every frame, and the frame time is real time.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/input/input_script.h"
 #include "engine/services/services.h"
 #include "game/ui/ControllingCameraAspectScript.h"
+#include "game/ui/GameSettings.h"
 
 namespace {
 
@@ -76,6 +78,18 @@ void fitToWindow(engine::World& world, const engine::Window& window,
     for (auto* c : cameras) c->apply();
 }
 
+// Keeps the window's size in points for the next start; whether it changed.
+bool rememberWindowSize(const engine::Window& window, game::GameSettings& settings) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.window(), &w, &h);
+    w = std::clamp(w, 320, 8192);
+    h = std::clamp(h, 180, 8192);
+    const bool changed = w != settings.windowWidth || h != settings.windowHeight;
+    settings.windowWidth = w;
+    settings.windowHeight = h;
+    return changed;
+}
+
 // Waits out the rest of a 60 Hz frame where presenting does not wait for the display.
 void pace(double frameStart) {
     double deadline = frameStart + kFrameSeconds;
@@ -91,9 +105,15 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
               const std::string& scene) {
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
+    game::GameSettings& settings = game::GameSettings::current;
+    settings = game::GameSettings::load(world.services().dataDir());
+    settings.applySound();
     engine::Window window;
-    if (std::string error = window.open("Platformer", 1280, 720); !error.empty())
+    if (std::string error = window.open("Platformer", settings.windowWidth, settings.windowHeight);
+        !error.empty())
         return fail(noWindow(error));
+    bool fullscreen = false;   // what the window is; the settings say what it should be
+    bool sizeChanged = false;  // saved at the end, not at every step of a drag
     std::string error;
     auto graphics = engine::Graphics::create(*window.renderer(), world.project().assetsDir, error);
     if (!graphics) return fail(error);
@@ -126,8 +146,18 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         if (script) script->apply(w, translator.router());
         auto asked = translator.takeRequests();
         if (asked.quit) quit = true;
-        if (asked.fullscreen) window.toggleFullscreen();
-        if (asked.resized) fitToWindow(w, window, translator);
+        if (asked.fullscreen) {
+            settings.fullscreen = !settings.fullscreen;
+            settings.save(w.services().dataDir());
+        }
+        if (settings.fullscreen != fullscreen) {  // F11, or the settings screen
+            window.toggleFullscreen();
+            fullscreen = settings.fullscreen;
+        }
+        if (asked.resized) {
+            fitToWindow(w, window, translator);
+            if (!fullscreen) sizeChanged = rememberWindowSize(window, settings) || sizeChanged;
+        }
         if (advert.showing()) {
             if (asked.resume) advert.close();
         } else if (asked.resume) {
@@ -187,6 +217,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         last = start;
     }
     if (stats) stats->printSummary(stderr);
+    if (sizeChanged) settings.save(world.services().dataDir());
     world.setFrameStartHook({});
     world.setDrawHook({});
     world.services().ads().setProvider(nullptr);

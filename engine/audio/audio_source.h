@@ -14,6 +14,11 @@ class AudioSource : public Component {
 public:
     AudioSource() { lastClip_.reserve(32); }
 
+    // The player's levels, 0 to 1, over every source: looping sources are music, the
+    // rest sound effects. The window's mixer applies them at once, to what plays too.
+    static inline float effectsLevel = 1;
+    static inline float musicLevel = 1;
+
     std::string clip;  // what play() plays
     float volume = 1;  // 0 to 1
     bool loop = false;

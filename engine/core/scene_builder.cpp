@@ -249,14 +249,16 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         for (auto& [key, fields] : ov.items()) {
             std::string owhere = at("overrides") + "." + key;
             ctx.where = owhere;
-            // "Type" on the root, "Child/Path/Type" on an object inside the template.
-            const size_t slash = key.rfind('/');
-            const std::string type = slash == std::string::npos ? key : key.substr(slash + 1);
+            // "Type" for the root's component, "Child/Path:Type" for one below the root.
+            const size_t colon = key.rfind(':');
+            const std::string type = colon == std::string::npos ? key : key.substr(colon + 1);
             GameObject* holder = o;
-            if (slash != std::string::npos) {
-                holder = o->child(std::string_view(key).substr(0, slash));
-                if (!holder)
-                    ctx.fail("the template has no object \"" + key.substr(0, slash) + "\"");
+            std::string holderName = "the template's root";
+            if (colon != std::string::npos) {
+                const std::string path = key.substr(0, colon);
+                holder = o->child(path);
+                holderName = "the template's \"" + path + "\"";
+                if (!holder) ctx.fail("the template has no object \"" + path + "\" to override");
             }
             if (!fields.is_object() || fields.contains("type"))
                 ctx.fail("expected an object of " + type + "'s fields");
@@ -267,9 +269,10 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
                     target = c.get();
                     ++found;
                 }
-            if (found != 1)
-                ctx.fail(std::string(slash == std::string::npos ? "the template's root" : "it") +
-                         " has " + (found ? "several" : "no") + " " + type + " to override");
+            if (found != 1) {
+                holderName.append(found ? " has several " : " has no ").append(type);
+                ctx.fail(holderName + " to override");
+            }
             loadFields(*target, *world_.registry().find(type), fields, owhere, ctx);
         }
     }

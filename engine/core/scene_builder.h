@@ -14,7 +14,7 @@
 // An instance sets fields of the template root's own components with
 //   "overrides": { "Movement": { "joystick": "@Canvas/Joystick" } }
 // (one component of each type named; references there are to the scene's objects);
-// "Child/Path/Type" sets those of an object inside the template ("Clock/Timer").
+// "Child/Path:Button" names a component of an object below the root.
 // A scene may also draw its layout as a grid of characters (stage_grid.h), whose
 // objects come before those of "objects".
 // References: "@Root/Child" names an object of the same scene (of the same template,

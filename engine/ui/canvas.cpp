@@ -11,4 +11,15 @@ CanvasMapping canvasMapping(Vec2 screenSize) {
                         (screenSize.y - kCanvasSize.y * scale) / 2}};
 }
 
+namespace {
+float overhang = 0;
+}  // namespace
+
+float canvasOverhang() { return overhang; }
+
+void setCanvasScreen(Vec2 screenSize) {
+    const CanvasMapping m = canvasMapping(screenSize);
+    overhang = m.scale > 0 ? std::max(0.0f, m.offset.x / m.scale) : 0;
+}
+
 }  // namespace engine

@@ -19,9 +19,19 @@ struct CanvasMapping {
 
 CanvasMapping canvasMapping(Vec2 screenSize);
 
-// Whether a canvas point is on the canvas (not in the letterbox bars).
+// How far the screen reaches beyond the canvas's left and right sides, in canvas
+// pixels: 0 on a 16:9 screen or a narrower one, 160 on a 20:9 phone. The screen UI
+// uses it to sit at the screen's real edges rather than inside the world's bars
+// (Widget::canvasRect). Set by whatever maps the canvas onto the screen (the window's
+// drawing, every frame); process-wide, as the screen is.
+float canvasOverhang();
+void setCanvasScreen(Vec2 screenSize);
+
+// Whether a canvas point is on the screen's UI: on the canvas, or beside it on a
+// screen wider than 16:9 (not in the bars above and below a narrower one).
 inline bool onCanvas(Vec2 p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= kCanvasSize.x && p.y <= kCanvasSize.y;
+    const float over = canvasOverhang();
+    return p.x >= -over && p.y >= 0 && p.x <= kCanvasSize.x + over && p.y <= kCanvasSize.y;
 }
 
 }  // namespace engine

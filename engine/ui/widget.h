@@ -13,7 +13,9 @@ public:
     Vec2 size{160, 60};
     int sortingOrder = 0;  // higher draws on top; equal orders draw in creation order
 
-    // The rectangle the widget covers on the canvas.
+    // The rectangle the widget covers on the canvas. On a screen wider than 16:9 it
+    // reaches past the canvas's sides (canvas.h): widgets laid out near a side keep to
+    // that side of the screen, and a backdrop as wide as the canvas spans the screen.
     Rect canvasRect() const;
     // Whether the widget covers canvas points for the pointer (a world-space label
     // does not).

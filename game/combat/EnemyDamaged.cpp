@@ -12,6 +12,7 @@
 #include "game/combat/HealthBarShrink.h"
 #include "game/combat/HitCounter.h"
 #include "game/stages/LevelUp.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -74,6 +75,7 @@ void EnemyDamaged::die() {
             o->name = (omz ? "OMZ" : "Coin") + std::to_string(i);
     }
     LevelUp::experience += levelup;
+    enemySound::Isdo = true;
     if (Effect) world().spawn(Effect.name, at);
     world().remove(gameObject());
 }

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "game/stages/LevelUp.h"
 #include "game/state/PlayerState.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ void HealthBarShrink::die() {
     engine::GameObject* player = Player.get();
     if (player && Death_Effect) world().spawn(Death_Effect.name, player->transform.position());
     if (engine::GameObject* panel = gameOver.get()) panel->setActive(true);
+    GameOverSound::Isdo = true;
     if (player) world().remove(*player, 0.1f);
 }
 

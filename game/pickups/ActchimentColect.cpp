@@ -5,6 +5,7 @@
 #include "engine/physics/area.h"
 #include "game/combat/DamagePopup.h"
 #include "game/state/CounterDisplay.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ namespace game {
 void ActchimentColect::onOverlapBegin(engine::Area& other) {
     if (other.gameObject().tag != "Player") return;
     Actichment::ActichmentAmount += 1;
+    jwelSound::Isdo = true;
     const engine::Vec3 at = transform().position();
     DamagePopup::No(at, "+1", "F39100");
     if (ActchimentExpolosion) world().spawn(ActchimentExpolosion.name, at);

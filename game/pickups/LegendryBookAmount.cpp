@@ -5,6 +5,7 @@
 #include "engine/physics/area.h"
 #include "game/combat/DamagePopup.h"
 #include "game/state/CounterDisplay.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ namespace game {
 void LegendryBookAmount::onOverlapBegin(engine::Area& other) {
     if (other.gameObject().tag != "Collect") return;
     LegendryBook::LegendryBookAmount += 1;
+    jwelSound::Isdo = true;
     DamagePopup::No(transform().position(), "+1", "FFFAB4");
     world().remove(gameObject());
 }

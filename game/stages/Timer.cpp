@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ void Timer::onFrame() {
         const bool lost = lostOnTime();
         clearStage();
         show(lost ? gameOver : portal);
+        if (lost) GameOverSound::Isdo = true;
     } else {
         show(portal);
         clearStage();

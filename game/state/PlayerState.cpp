@@ -9,6 +9,7 @@
 #include "game/state/CounterDisplay.h"
 #include "game/state/registerLinks.h"
 #include "game/state/saveSystem.h"
+#include "game/ui/SoundCue.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ void PlayerState::saveCards() {
 
 void PlayerState::loseMenu() {
     if (engine::GameObject* panel = gameOver.get()) panel->setActive(true);
+    GameOverSound::Isdo = true;
 }
 
 void PlayerState::EverthingDie() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/png_file.h"
+#include "support/build_list.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
 
@@ -81,6 +82,9 @@ TEST(AppModes, BadRunsExitTwoWithOneLine) {
     testsupport::TempDir dir;
     auto badDemo = dir.write("bad.txt", "0 stick 1 0\n1 wave\n");
     auto emptyDemo = dir.write("empty.txt", "# nothing\n");
+    std::string buildListText;
+    for (const std::string& name : testsupport::buildList())
+        buildListText += (buildListText.empty() ? "" : ", ") + name;
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -99,7 +103,7 @@ TEST(AppModes, BadRunsExitTwoWithOneLine) {
          "game: --screenshot writes a PNG file: give a name ending in .png, got \""},
         {{"--scene", "Nowhere", "--frames", "1", "--screenshot", (dir.path() / "x.png").string()},
          "game: unknown scene \"Nowhere\": the build list of " + std::string(GAME_ASSETS_DIR) +
-             "/project.json has Sandbox, MovementArena, TrapArena, CombatArena, Snack1"},
+             "/project.json has " + buildListText},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(testsupport::refusedWithOneLine(runProcess(GAME_BINARY, c.args), c.says));

@@ -82,10 +82,11 @@ TEST_F(Scenes, ObjectsCanBeTemplateInstances) {
 }
 
 // An instance changes only the fields it names, and its references are to the scene.
-TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
+TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheirComponents) {
     loadInline(R"({"objects": [
         {"name": "Stick", "components": [{"type": "Holder"}]},
-        {"template": "Hero", "name": "Fast", "overrides": {"Holder": {"speed": 9, "peer": "@Stick"}}},
+        {"template": "Hero", "name": "Fast", "overrides": {"Holder": {"speed": 9, "peer": "@Stick"},
+                                                           "Hand:Holder": {"peer": "@Stick"}}},
         {"template": "Hero", "name": "Plain"}]})");
     const auto& fast = *object("Fast").getComponent<Holder>();
     const auto& plain = *object("Plain").getComponent<Holder>();
@@ -96,9 +97,11 @@ TEST_F(Scenes, TemplateInstancesOverrideFieldsOfTheRootsComponents) {
     EXPECT_EQ(fast.target.get(), &object("Fast/Hand")) << "the template's own reference stays";
     EXPECT_EQ(plain.target.get(), &object("Plain/Hand"));
     EXPECT_EQ(object("Fast").components().size(), 1u) << "laid over, not added";
+    EXPECT_EQ(object("Fast/Hand").getComponent<Holder>()->peer.get(), fast.peer.get());
+    EXPECT_EQ(object("Plain/Hand").getComponent<Holder>()->peer.get(), nullptr);
 
     loadInline(
-        R"({"objects": [{"template": "Hero", "overrides": {"Hand/Holder": {"speed": 3}}}]})");
+        R"({"objects": [{"template": "Hero", "overrides": {"Hand:Holder": {"speed": 3}}}]})");
     EXPECT_EQ(object("Hero/Hand").getComponent<Holder>()->speed, 3) << "inside the template";
     EXPECT_EQ(object("Hero").getComponent<Holder>()->speed, 7);
 }
@@ -168,8 +171,10 @@ TEST_F(Scenes, BadFilesAreRefusedWithOneLineNamingThePlaceAndTheSceneStays) {
          ": objects[0].overrides.Holder: Holder has no field \"sped\""},
         {R"({"objects": [{"template": "Coin", "overrides": {"Holder": {"speed": 1}}}]})",
          ": objects[0].overrides.Holder: the template's root has no Holder to override"},
-        {R"({"objects": [{"template": "Hero", "overrides": {"Foot/Holder": {"speed": 1}}}]})",
-         ": objects[0].overrides.Foot/Holder: the template has no object \"Foot\""},
+        {R"({"objects": [{"template": "Hero", "overrides": {"Foot:Holder": {"speed": 1}}}]})",
+         ": objects[0].overrides.Foot:Holder: the template has no object \"Foot\" to override"},
+        {R"({"objects": [{"template": "Coin", "overrides": {"Coin:Holder": {"speed": 1}}}]})",
+         ": objects[0].overrides.Coin:Holder: the template has no object \"Coin\" to override"},
         {R"({"objects": [{"template": "Hero", "overrides": {"Holder": {"type": "Holder"}}}]})",
          ": objects[0].overrides.Holder: expected an object of Holder's fields"},
         {R"({"objects": [{"name": "X", "overrides": {"Holder": {"speed": 1}}}]})",

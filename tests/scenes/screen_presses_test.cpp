@@ -44,7 +44,14 @@ TEST_P(EverySceneTap, ATapOnTheMiddleOfEveryShownButtonPressesIt) {
         ASSERT_TRUE(w);
         const double before = button ? button->lastPressTime() : 0;
         const bool panelBefore = engine::fullScreenPanel(*world) != nullptr;
+        const std::string scene = world->sceneName();
+        engine::Ref<engine::Widget> pressed(w);
         press("0 tap " + at(middle(*w)));
+        if (!pressed) {
+            // The press changed the scene at once (the start button): that was its answer.
+            EXPECT_NE(world->sceneName(), scene);
+            continue;
+        }
         if (button)
             EXPECT_GT(button->lastPressTime(), before);
         else

@@ -33,9 +33,12 @@ void Mixer::callback(void* self, Uint8* stream, int bytes) {
 
 void Mixer::mix(float* out, int samples) {
     std::fill(out, out + samples, 0.0f);
+    const float effects = effectsLevel_.load(std::memory_order_relaxed);
+    const float music = musicLevel_.load(std::memory_order_relaxed);
     for (Voice& v : voices_) {
         if (!v.id) continue;
         const auto& data = v.clip->samples;
+        const float volume = v.volume * (v.loop ? music : effects);
         for (int i = 0; i < samples; ++i) {
             if (v.position >= data.size()) {
                 if (!v.loop || data.empty()) {
@@ -44,10 +47,15 @@ void Mixer::mix(float* out, int samples) {
                 }
                 v.position = 0;
             }
-            out[i] += data[v.position++] * v.volume;
+            out[i] += data[v.position++] * volume;
         }
     }
     for (int i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void Mixer::setLevels(float effects, float music) {
+    effectsLevel_.store(std::clamp(effects, 0.0f, 1.0f), std::memory_order_relaxed);
+    musicLevel_.store(std::clamp(music, 0.0f, 1.0f), std::memory_order_relaxed);
 }
 
 uint32_t Mixer::start(const SoundClip& clip, float volume, bool loop) {

@@ -3,6 +3,7 @@
 // (the clips outlive the mixer). Starting, stopping and asking are safe from the
 // game's thread; the mixing runs on SDL's audio thread.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
     void stop(uint32_t voice);
     bool playing(uint32_t voice) const;
 
+    // The levels of the two groups of voices, music (looping voices) and effects (the
+    // others), 0 to 1 over each voice's own volume; they apply to what plays as well.
+    void setLevels(float effects, float music);
+
     // Holds the device: it plays silence and takes nothing from the voices.
     void pause(bool paused);
     // Mixes the voices' next `samples` samples into `out`, as the device does. With
@@ -56,6 +61,8 @@ private:
     SDL_AudioDeviceID device_ = 0;
     std::array<Voice, kVoices> voices_{};
     uint32_t nextId_ = 1;
+    std::atomic<float> effectsLevel_{1};  // read by the audio thread
+    std::atomic<float> musicLevel_{1};
 };
 
 }  // namespace engine

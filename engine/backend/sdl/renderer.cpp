@@ -102,6 +102,7 @@ void Renderer::collect(const World& world) {
 void Renderer::draw(const World& world, const ControlsView& controls) {
     screen_ = outputSize();
     canvas_ = canvasMapping(screen_);
+    setCanvasScreen(screen_);
     SDL_RenderSetClipRect(&sdl_, nullptr);
     SDL_SetRenderDrawColor(&sdl_, 0, 0, 0, 255);
     SDL_RenderClear(&sdl_);

@@ -7,6 +7,7 @@ namespace engine {
 
 void SoundSystem::update(const World& world) {
     ++frame_;
+    mixer_.setLevels(AudioSource::effectsLevel, AudioSource::musicLevel);
     for (Component* c : world.components()) {
         auto* source = dynamic_cast<AudioSource*>(c);
         if (!source) continue;

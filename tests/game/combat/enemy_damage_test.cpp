@@ -8,12 +8,14 @@
 #include "engine/core/random.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/sprite_renderer.h"
+#include "engine/services/services.h"
 #include "engine/ui/text_label.h"
 #include "game/combat/DamagePopup.h"
 #include "game/combat/EnemyDamaged.h"
 #include "game/combat/HealthBarShrink.h"
 #include "game/combat/HitCounter.h"
 #include "game/stages/LevelUp.h"
+#include "game/ui/SoundCue.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -324,6 +326,7 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
                  "Coin": "#Pickup_Coin"}]}]})");
         world->spawn("Shot_Base", {0, 0.2f, 0});
         world->spawn("Shot_Base", {0, -0.2f, 0});
+        game::enemySound::Isdo = false;
         // Each hit rolls 150 and no critical; the kill drops three coins.
         Random::clearQueue();
         for (double roll : c.hits == 1 ? std::vector<double>{150, 99, 3, 0.5, 1, 0, 1, -0.5, 1}
@@ -352,8 +355,10 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
             EXPECT_EQ(deaths, 1) << what;
             EXPECT_EQ(coins, 3) << what;
             EXPECT_EQ(game::LevelUp::experience, 7) << what;
+            EXPECT_TRUE(game::enemySound::Isdo) << what;
         } else {
             EXPECT_EQ(enemy().Health, c.health - 300) << what;
+            EXPECT_FALSE(game::enemySound::Isdo) << what;
         }
         EXPECT_EQ(Random::queued(), 0u) << what;
     }

@@ -12,6 +12,7 @@
 #include "game/combat/DamagePopup.h"
 #include "game/pickups/coinScript.h"
 #include "game/state/CounterDisplay.h"
+#include "game/ui/SoundCue.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -122,6 +123,11 @@ TEST_F(Pickup, EachPickupAddsToItsRegisterShowsItsTextAndGoes) {
         seconds(0.1);
         EXPECT_EQ(*c.reg, c.after) << c.pickup;
         EXPECT_EQ(named(c.pickup), 0) << c.pickup;
+        // Jewels ring: actichments and books.
+        const bool jewel = c.reg == &game::Actichment::ActichmentAmount ||
+                           c.reg == &game::LegendryBook::LegendryBookAmount ||
+                           c.reg == &game::RaraBook::RaraBookAmount;
+        EXPECT_EQ(game::jwelSound::Isdo, jewel) << c.pickup;
         auto shown = popups();
         ASSERT_EQ(shown.size(), c.text ? 1u : 0u) << c.pickup;
         if (c.text) {
