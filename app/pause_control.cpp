@@ -1,9 +1,9 @@
 #include "app/pause_control.h"
 
 #include "engine/core/component.h"
+#include "engine/core/named_operation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/ui/named_operation.h"
 
 namespace {
 constexpr const char* kMenu = "UiScripts";

@@ -21,9 +21,8 @@
 #include "engine/backend/sdl/window.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
-#include "game/ui/ControllingCameraAspectScript.h"
+#include "engine/ui/input_script.h"
 
 namespace {
 
@@ -69,11 +68,8 @@ private:
 void fitToWindow(engine::World& world, const engine::Window& window,
                  engine::EventTranslator& translator) {
     engine::Vec2 px = window.pixelSize();
-    world.services().setScreenSize(static_cast<int>(px.x), static_cast<int>(px.y));
     translator.setPointScale(window.pointScale());
-    std::vector<game::ControllingCameraAspectScript*> cameras;
-    world.findComponents(cameras);
-    for (auto* c : cameras) c->apply();
+    world.services().resizeScreen(static_cast<int>(px.x), static_cast<int>(px.y));
 }
 
 // Waits out the rest of a 60 Hz frame where presenting does not wait for the display.

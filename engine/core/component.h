@@ -63,6 +63,9 @@ public:
     virtual void onOverlapBegin(Area& /*other*/) {}
     virtual void onOverlapEnd(Area& /*other*/) {}
     virtual void onContactBegin(const Contact& /*contact*/) {}
+    // The window changed size (Services::resizeScreen); the new size is in
+    // world().services().screen(). Shown components hear it, started or not.
+    virtual void onScreenResized() {}
 
 private:
     friend class GameObject;

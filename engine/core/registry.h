@@ -11,6 +11,7 @@
 //           .field("rb", &Movement::rb)          // "@Path/To/Object": its Body
 //           .op("Dash", &Movement::Dash);
 //   }
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fields.h"
+#include "engine/core/world_part.h"
 
 namespace engine {
 
@@ -111,8 +113,17 @@ public:
     const TypeInfo* find(std::string_view name) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
 
+    // How a world makes one of its parts (physics, input...); the last one set wins.
+    void setWorldPart(WorldPartSlot slot, WorldPartMaker make) {
+        parts_[static_cast<size_t>(slot)] = std::move(make);
+    }
+    const WorldPartMaker& worldPart(WorldPartSlot slot) const {
+        return parts_[static_cast<size_t>(slot)];
+    }
+
 private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::array<WorldPartMaker, static_cast<size_t>(WorldPartSlot::Count)> parts_;
 };
 
 }  // namespace engine

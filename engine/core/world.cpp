@@ -6,10 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene_builder.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics.h"
-#include "engine/services/services.h"
-#include "engine/services/tween.h"
 
 namespace engine {
 
@@ -26,10 +22,9 @@ struct World::StagedScene {
 
 World::World(const TypeRegistry& registry, Project project)
     : registry_(registry), project_(std::move(project)) {
-    physics_ = std::make_unique<Physics>(*this);
-    input_ = std::make_unique<Input>();
-    services_ = std::make_unique<Services>(*this);
-    tweens_ = std::make_unique<Tweens>();
+    for (size_t i = 0; i < parts_.size(); ++i)
+        if (const WorldPartMaker& make = registry.worldPart(static_cast<WorldPartSlot>(i)))
+            parts_[i] = make(*this);
     builder_ = std::make_unique<SceneBuilder>(*this);
     objects_.reserve(256);
     components_.reserve(1024);
@@ -59,7 +54,8 @@ void World::step(float dt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
-    input_->beginFrame();
+    for (auto& part : parts_)
+        if (part) part->beginFrame();
     if (frameStart_) frameStart_(*this);
 
     runPendingStarts();
@@ -72,7 +68,8 @@ void World::step(float dt) {
     }
 
     resumeRoutines();
-    tweens_->update(time_.deltaTime);
+    for (auto& part : parts_)
+        if (part) part->afterRoutines(time_.deltaTime);
 
     processRemovals();
     updateBackgroundLoads();
@@ -96,7 +93,8 @@ void World::runFixedSteps() {
         // What those steps spawned starts now, so it hears the events of this step
         // (a shot fired point-blank into an enemy bursts at once).
         runPendingStarts();
-        physics_->fixedStep(Time::kFixedStep);
+        for (auto& part : parts_)
+            if (part) part->fixedStep(Time::kFixedStep);
         time_.inFixedStep = false;
         runPendingStarts();
     }

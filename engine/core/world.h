@@ -1,6 +1,7 @@
 #pragma once
 // The world: every object of the current scene, the frame loop, scenes and
-// templates, routines, removal, and the engine's modules (physics, input, services).
+// templates, routines, removal, and the engine's parts (physics, input, services),
+// which live a floor above core and are held as WorldParts (world_part.h).
 //
 // The frame (step), on one thread, with frame time dt scaled by the time scale:
 //  1. Fixed steps: while the accumulated scaled time holds one fixed step (0.02 s),
@@ -13,6 +14,7 @@
 //     time, the earliest request winning. Scene loads requested this frame happen here.
 //  5. Draw (the backend's business).
 // Pending onStart calls run before steps 1 and 2.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "engine/core/object.h"
 #include "engine/core/project.h"
 #include "engine/core/time.h"
+#include "engine/core/world_part.h"
 
 namespace engine {
 
@@ -60,10 +63,27 @@ public:
     const Project& project() const { return project_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    Physics& physics() { return *physics_; }
-    Input& input() { return *input_; }
-    Services& services() { return *services_; }
-    Tweens& tweens() { return *tweens_; }
+    // The parts, as their own types: the caller includes the part's header (the
+    // template argument is only there so that core needs none of them). A part the
+    // registry was given no maker for is missing; asking for it is a fault.
+    template <class P = Physics>
+    P& physics() {  // engine/physics/physics.h
+        return part<P>(WorldPartSlot::Physics);
+    }
+    template <class P = Input>
+    P& input() {  // engine/input/input.h
+        return part<P>(WorldPartSlot::Input);
+    }
+    // engine/services/services.h
+    template <class P = Services>
+    P& services() {
+        return part<P>(WorldPartSlot::Services);
+    }
+    // engine/services/tween.h
+    template <class P = Tweens>
+    P& tweens() {
+        return part<P>(WorldPartSlot::Tweens);
+    }
 
     // Runs one displayed frame of unscaled length dt (capped at 1/3 s).
     void step(float dt);
@@ -165,13 +185,15 @@ private:
     void updateBackgroundLoads();
     void refuse(const std::string& message);
 
+    template <class P>
+    P& part(WorldPartSlot slot) {
+        return static_cast<P&>(*parts_[static_cast<size_t>(slot)]);
+    }
+
     const TypeRegistry& registry_;
     Project project_;
     Time time_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Services> services_;
-    std::unique_ptr<Tweens> tweens_;
+    std::array<std::unique_ptr<WorldPart>, static_cast<size_t>(WorldPartSlot::Count)> parts_;
     std::unique_ptr<SceneBuilder> builder_;
     std::function<void(World&)> draw_;
     std::function<void(World&)> frameStart_;
