@@ -126,10 +126,26 @@ void World::createComponent(Component& c) {
         c.onCreated();
     }
     if (c.enabled_ && !c.active_ && !c.removed_ && c.object_->activeInHierarchy_) {
-        c.active_ = true;
-        c.onShown();
+        activate(c);
         if (!c.started_) pendingStart_.push_back(&c);
     }
+}
+
+void World::track(Component& c) {
+    c.serial_ = nextSerial_++;
+    components_.push_back(&c);
+}
+
+void World::activate(Component& c) {
+    c.active_ = true;
+    shown_.shown(c);
+    c.onShown();
+}
+
+void World::deactivate(Component& c) {
+    c.active_ = false;
+    shown_.hidden(c);
+    c.onHidden();
 }
 
 void World::showComponents(GameObject& object) {
@@ -143,10 +159,7 @@ void World::showComponents(GameObject& object) {
 void World::hideComponents(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        if (c.active_) {
-            c.active_ = false;
-            c.onHidden();
-        }
+        if (c.active_) deactivate(c);
         stopRoutines(c);
     }
 }
@@ -242,7 +255,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 void World::adopt(std::vector<std::unique_ptr<GameObject>>& built) {
     for (auto& o : built) {
         o->instantiated_ = true;
-        for (auto& c : o->components_) components_.push_back(c.get());
+        for (auto& c : o->components_) track(*c);
         objects_.push_back(std::move(o));
     }
     built.clear();
@@ -287,10 +300,7 @@ void World::remove(GameObject& object, float delay) {
 
 void World::remove(Component& c) {
     if (c.removed_) return;
-    if (c.active_) {
-        c.active_ = false;
-        c.onHidden();
-    }
+    if (c.active_) deactivate(c);
     stopRoutines(c);
     c.removed_ = true;
     anyMarked_ = true;

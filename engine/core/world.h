@@ -25,6 +25,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
+#include "engine/core/shown_lists.h"
 #include "engine/core/time.h"
 #include "engine/core/world_part.h"
 
@@ -145,8 +146,15 @@ public:
     }
     // Every object, roots and children, in creation order (hidden ones included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Every live component in creation order (for the backend's drawing pass).
+    // Every live component in creation order.
     const std::vector<Component*>& components() const { return components_; }
+    // The shown and enabled components of type T, in creation order, kept up to date
+    // as they are shown and hidden (shown_lists.h): for what looks things up every
+    // frame.
+    template <class T>
+    const std::vector<T*>& shown() const {
+        return shown_.of<T>(components_);
+    }
 
     // ---- used by the engine's own parts
     void startRoutine(Component& owner, Routine routine);
@@ -172,6 +180,9 @@ private:
     void showComponents(GameObject& object);
     void hideComponents(GameObject& object);
     void createComponent(Component& c);
+    void track(Component& c);  // a new live component, last in creation order
+    void activate(Component& c);
+    void deactivate(Component& c);
     void runPendingStarts();
     void runFixedSteps();
     void resumeRoutines();
@@ -200,6 +211,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    uint64_t nextSerial_ = 0;
+    mutable ShownLists shown_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     float accumulator_ = 0;
