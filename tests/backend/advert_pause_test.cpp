@@ -23,8 +23,7 @@ using game::Timer;
 class AdvertOverStage : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         world->services().setScreenSize(1280, 720);
         auto ads = std::make_unique<PlaceholderAds>([this] { return clock; });
         advert = ads.get();

@@ -75,8 +75,7 @@ protected:
 };
 
 TEST_P(ClosedScenes, NoCharacterCanLeaveThePlayableSpace) {
-    world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-    world->services().setDataDir(dataDir.path());
+    makeShippedWorld();
     ASSERT_TRUE(world->loadSceneNow(GetParam())) << world->lastError();
     frames(1);  // the areas are in the physics world
 

@@ -25,8 +25,7 @@ namespace {
 class ShippedScene : public testsupport::GameFixture {
 protected:
     void load(const std::string& scene) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         world->services().setScreenSize(1280, 720);
         ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
         // One router for the whole test, as the window has: each press() brings a new

@@ -20,8 +20,7 @@ namespace {
 class Snack1 : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         ASSERT_TRUE(world->loadSceneNow("Snack1")) << world->lastError();
         script = std::make_unique<engine::InputScript>(
             engine::InputScript::load(std::string(GAME_ASSETS_DIR) + "/demos/Snack1.txt"));

@@ -15,8 +15,7 @@ namespace {
 class ShippedStage : public testsupport::GameFixture {
 protected:
     void load(const char* scene) {
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
-        world->services().setDataDir(dataDir.path());
+        makeShippedWorld();
         ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
     }
     std::string text(const char* path) {

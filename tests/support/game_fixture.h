@@ -2,6 +2,7 @@
 // A headless world with the game's types, every class-level value back at its
 // process-start value, and a data directory of its own for the save file.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/services/services.h"
@@ -22,6 +23,14 @@ protected:
     // Makes the world with the save file in this test's own directory.
     engine::World& makeGameWorld() {
         makeWorld();
+        world->services().setDataDir(dataDir.path());
+        return *world;
+    }
+    // Makes the world on the shipped assets (scenes, templates, project), with the save
+    // file in this test's own directory: never the player's.
+    engine::World& makeShippedWorld() {
+        world.reset();
+        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
         world->services().setDataDir(dataDir.path());
         return *world;
     }

@@ -90,11 +90,7 @@ protected:
         for (auto* m : made) world->remove(*m);
         frames(1, 0);
     }
-    std::vector<game::DamagePopup*> popups() {
-        std::vector<game::DamagePopup*> all;
-        world->findComponents(all);
-        return all;
-    }
+    std::vector<game::DamagePopup*> popups() { return shownComponents<game::DamagePopup>(); }
 };
 
 TEST_F(EnemyDamage, AHitRollsItsBaseAddsTheCardsAndMaybeDoublesOrMore) {
@@ -278,8 +274,7 @@ TEST_F(EnemyDamage, AShotAndTheEnemyItMeetsBothAct) {
     for (const char* shape : {"BoxArea", "CircleArea"}) {
         for (int hp : {100000, 100}) {
             const std::string what = std::string(shape) + " " + std::to_string(hp);
-            world =
-                std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+            makeShippedWorld();
             loadInline(std::string(R"({"objects": [
                 {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
                 {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [
@@ -315,7 +310,7 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
     } cases[] = {{100, 1}, {100000, 2}};
     for (const Case& c : cases) {
         const std::string what = "health " + std::to_string(c.health);
-        world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+        makeShippedWorld();
         loadInline(R"({"objects": [
             {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup_Damage"}]},
             {"name": "Enemy", "tag": "danger", "layer": "Enemy", "position": [3, 0], "components": [
@@ -330,12 +325,7 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
         for (double roll : c.hits == 1 ? std::vector<double>{150, 99, 3, 0.5, 1, 0, 1, -0.5, 1}
                                        : std::vector<double>{150, 99, 150, 99})
             Random::queue(roll);
-        auto shots = [this] {
-            int n = 0;
-            for (const auto& o : world->objects())
-                if (o->name == "Shot_Base" && !o->removed()) ++n;
-            return n;
-        };
+        auto shots = [this] { return count("Shot_Base"); };
         // Step by step until the first shot meets the enemy: the second is gone too.
         for (int step = 0; step < 50 && shots() == 2; ++step) frames(1, engine::Time::kFixedStep);
         EXPECT_EQ(shots(), 0) << what;

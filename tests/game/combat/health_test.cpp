@@ -57,12 +57,6 @@ protected:
     float fill(const char* child) {
         return world->find("healthbar")->child(child)->getComponent<engine::Image>()->fillAmount();
     }
-    int count(const std::string& name) {
-        int n = 0;
-        for (const auto& o : world->objects())
-            if (o->name == name && !o->removed()) ++n;
-        return n;
-    }
 };
 
 // Each damage point removes one shown point, whatever the level; the shown number

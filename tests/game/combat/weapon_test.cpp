@@ -50,12 +50,6 @@ protected:
     int flashes() {
         return object("Weapon/Muzzle").getComponent<engine::ParticleEffect>()->playCount();
     }
-    int count(std::string_view name) const {
-        int n = 0;
-        for (const auto& o : world->objects())
-            if (o->name == name && !o->removed()) ++n;
-        return n;
-    }
 };
 
 TEST_F(Weapon, FiresAtMostOncePerTenthOfASecondOfGameClock) {
@@ -286,7 +280,7 @@ TEST_F(Weapon, BumpingIntoACoinPlaysTheCoinEffectAndSoundForTwoSeconds) {
 
 // The weapon template of the game, with the fourteen shot types as GAME.md describes them.
 TEST_F(Weapon, TheGamesWeaponFiresEachOfTheFourteenShotTypes) {
-    world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
+    makeShippedWorld();
     loadInline(R"({"objects": [{"template": "Weapon"}]})");
     struct Case {
         const char* name;

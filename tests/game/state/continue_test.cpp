@@ -17,24 +17,13 @@
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/ready_ads.h"
 
 namespace {
 
 using game::PlayerState;
 
-// Every advert is ready and ends at once; the placements shown are kept.
-class ReadyAds : public engine::AdProvider {
-public:
-    explicit ReadyAds(std::vector<std::string>& shown) : shown_(shown) {}
-    bool isReady(std::string_view) override { return true; }
-    void show(std::string_view placement, std::function<void(engine::AdResult)> done) override {
-        shown_.emplace_back(placement);
-        done(engine::AdResult::Finished);
-    }
-
-private:
-    std::vector<std::string>& shown_;
-};
+using testsupport::ReadyAds;
 
 constexpr const char* kStage = R"({"objects": [
     {"name": "Ads", "components": [{"type": "AdController"}]},
