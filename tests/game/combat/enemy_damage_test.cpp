@@ -15,6 +15,7 @@
 #include "game/combat/HitCounter.h"
 #include "game/stages/LevelUp.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ using game::EnemyDamaged;
 using game::HitCounter;
 
 // Two enemies far apart, the health bar, the hit counter and the hub for popups.
-constexpr const char* kArena = R"({"objects": [
+const std::string kArena = R"({"objects": [
     {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup"}]},
-    {"name": "healthbar", "components": [{"type": "HealthBarShrink", "healthAmount": 100}],
-     "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                  {"name": "damagedBar", "components": [{"type": "Image"}]},
-                  {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+    )" + testsupport::healthBar(R"(, "healthAmount": 100)") +
+                           R"(,
     {"name": "Counter", "components": [{"type": "TextLabel"}, {"type": "Animator"}, {"type": "HitCounter"}]},
     {"name": "Enemy", "tag": "danger", "position": [3, 0], "components": [
         {"type": "BoxArea", "size": [1, 1]},
@@ -67,7 +66,7 @@ protected:
     void load(int health = 100000) {
         game::resetClassValues();
         char buf[2048];
-        std::snprintf(buf, sizeof buf, kArena, health);
+        std::snprintf(buf, sizeof buf, kArena.c_str(), health);
         loadGameScene(buf);
         frames(1);
         engine::Log::clear();  // the hub's word about the missing save file

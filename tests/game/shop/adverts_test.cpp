@@ -13,6 +13,7 @@
 #include "game/stages/Timer.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 #include "support/ready_ads.h"
 
 namespace {
@@ -75,10 +76,8 @@ TEST_F(Adverts, ExtraTimeGivesBackTheCapturedTimeAndTheEnemies) {
         {"name": "ExtraTime", "components": [{"type": "timeNow"}]},
         {"name": "Hub", "components": [{"type": "PlayerState", "timeBar": 90,
                                         "RespawnEnemy": ["@Walker"]}]},
-        {"name": "healthbar", "components": [{"type": "HealthBarShrink"}],
-         "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                      {"name": "damagedBar", "components": [{"type": "Image"}]},
-                      {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+        )" + testsupport::healthBar() +
+               R"(,
         {"name": "Clock", "components": [{"type": "TextLabel"},
                                          {"type": "Timer", "timeBar": 2, "portal": "@Portal"}]},
         {"name": "Portal", "shown": false},

@@ -17,6 +17,7 @@
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 #include "support/ready_ads.h"
 
 namespace {
@@ -25,14 +26,12 @@ using game::PlayerState;
 
 using testsupport::ReadyAds;
 
-constexpr const char* kStage = R"({"objects": [
+const std::string kStage = R"({"objects": [
     {"name": "Ads", "components": [{"type": "AdController"}]},
     {"name": "Hub", "components": [{"type": "PlayerState", "gameOver": "@GameOver",
                                     "PuaseMenu": "@Pause", "RespawnEnemy": ["@Walker", "@Bat"]}]},
-    {"name": "healthbar", "components": [{"type": "HealthBarShrink", "gameOver": "@GameOver"}],
-     "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                  {"name": "damagedBar", "components": [{"type": "Image"}]},
-                  {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+    )" + testsupport::healthBar(R"(, "gameOver": "@GameOver")") +
+                           R"(,
     {"name": "Clock", "components": [{"type": "TextLabel"}, {"type": "Timer", "timeBar": 60}]},
     {"name": "GameOver", "shown": false},
     {"name": "Pause", "shown": false},
