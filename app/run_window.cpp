@@ -23,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "engine/ui/input_script.h"
+#include "game/input_bindings.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (mixer.isOpen()) bank.loadAll();
     engine::SoundSystem sound(bank, mixer);
 
-    engine::EventTranslator translator(world);
+    engine::EventTranslator translator(world, game::inputBindings());
     PauseControl pause(world);
     auto ads = std::make_unique<engine::PlaceholderAds>(now);
     engine::PlaceholderAds& advert = *ads;
