@@ -10,7 +10,10 @@ const engine::InputBindings& inputBindings() {
         {"Dash", Does::Control, "dashButton", {"C"}, {"b"}},
         {"Shoot", Does::HoldKey, "Z", {"Z"}, {"x"}},
         {"Flip gravity", Does::HoldKey, "X", {"X"}, {"y"}},
-        {"Grab the wall", Does::HoldButton, "Fire3", {"Left Shift"},
+        {"Grab the wall",
+         Does::HoldButton,
+         "Fire3",
+         {"Left Shift"},
          {"leftshoulder", "rightshoulder", "lefttrigger", "righttrigger"}},
     };
     return bindings;
