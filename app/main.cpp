@@ -1,5 +1,4 @@
 // The game executable: flags, the first scene, and the way it runs.
-#include <cstdio>
 #include <iostream>
 #include <memory>
 
@@ -12,20 +11,10 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
+#include "engine/ui/input_script.h"
 #include "game/class_values.h"
 #include "game/game_types.h"
-
-int fail(const std::string& message) {
-    std::fprintf(stderr, "game: %s\n", message.c_str());
-    return 2;
-}
-
-// A refused scene has already said why, in one error line on the console.
-bool loadFirstScene(engine::World& world, const std::string& scene) {
-    return world.loadSceneNow(scene);
-}
 
 int main(int argc, char** argv) {
     game::classValues();  // takes the process-start values before anything runs

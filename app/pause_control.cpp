@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/named_operation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/ui/named_operation.h"
 #include "game/ui/UiScripts.h"
 
 namespace {

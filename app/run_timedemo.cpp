@@ -11,8 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
+#include "engine/ui/input_script.h"
 
 namespace {
 

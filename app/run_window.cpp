@@ -22,9 +22,9 @@
 #include "engine/backend/sdl/window.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
-#include "game/ui/ControllingCameraAspectScript.h"
+#include "engine/ui/input_script.h"
+#include "game/input_bindings.h"
 #include "game/ui/GameSettings.h"
 
 namespace {
@@ -71,11 +71,8 @@ private:
 void fitToWindow(engine::World& world, const engine::Window& window,
                  engine::EventTranslator& translator) {
     engine::Vec2 px = window.pixelSize();
-    world.services().setScreenSize(static_cast<int>(px.x), static_cast<int>(px.y));
     translator.setPointScale(window.pointScale());
-    std::vector<game::ControllingCameraAspectScript*> cameras;
-    world.findComponents(cameras);
-    for (auto* c : cameras) c->apply();
+    world.services().resizeScreen(static_cast<int>(px.x), static_cast<int>(px.y));
 }
 
 // Keeps the window's size in points for the next start; whether it changed.
@@ -127,7 +124,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (mixer.isOpen()) bank.loadAll();
     engine::SoundSystem sound(bank, mixer);
 
-    engine::EventTranslator translator(world);
+    engine::EventTranslator translator(world, game::inputBindings());
     PauseControl pause(world);
     auto ads = std::make_unique<engine::PlaceholderAds>(now);
     engine::PlaceholderAds& advert = *ads;

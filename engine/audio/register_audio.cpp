@@ -1,6 +1,7 @@
+#include "engine/audio/register_audio.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
-#include "engine/engine_types.h"
 
 namespace engine {
 

@@ -15,6 +15,7 @@
 //
 // Hidden objects and disabled components get none of the per-frame, fixed-step or
 // physics calls, and their routines end when the object is hidden or removed.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/handle.h"
@@ -42,6 +43,8 @@ public:
     // Enabled, on an object that is shown with all its parents, and not removed.
     bool isActiveAndEnabled() const;
     bool removed() const { return removed_; }
+    // Creation order among the world's components: lower came first.
+    uint64_t serial() const { return serial_; }
     // onStart has run (physics events wait for it, like per-frame calls do).
     bool started() const { return started_; }
     // The name this type is registered under ("Movement"); empty if unregistered.
@@ -63,12 +66,17 @@ public:
     virtual void onOverlapBegin(Area& /*other*/) {}
     virtual void onOverlapEnd(Area& /*other*/) {}
     virtual void onContactBegin(const Contact& /*contact*/) {}
+    // The window changed size (Services::resizeScreen); the new size is in
+    // world().services().screen(). Shown components hear it, started or not.
+    virtual void onScreenResized() {}
 
 private:
     friend class GameObject;
     friend class World;
     friend class SceneBuilder;
+    friend class ShownLists;
     GameObject* object_ = nullptr;
+    uint64_t serial_ = 0;  // creation order among the world's components
     std::string_view typeName_;
     int startOrder_ = 0;
     bool enabled_ = true;

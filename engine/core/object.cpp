@@ -128,7 +128,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component,
     if (!typeName.empty()) c.typeName_ = typeName;
     components_.push_back(std::move(component));
     if (instantiated_) {
-        world_.components_.push_back(&c);
+        world_.track(c);
         if (activeInHierarchy_) {
             world_.createComponent(c);
         }
@@ -150,12 +150,10 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!created_ || removed_ || !object_->activeInHierarchy()) return;
     if (enabled && !active_) {
-        active_ = true;
-        onShown();
+        object_->world().activate(*this);
         if (!started_) object_->world().pendingStart_.push_back(this);
     } else if (!enabled && active_) {
-        active_ = false;
-        onHidden();
+        object_->world().deactivate(*this);
     }
 }
 

@@ -15,6 +15,7 @@
 //
 // A name is registered once: a second type, operation or class value under a name
 // already taken is refused, with an error line that names both.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/handle.h"
+#include "engine/core/world_part.h"
 
 namespace engine {
 
@@ -155,6 +157,13 @@ public:
     }
     void classValue(ClassValueInfo value);
     const std::vector<ClassValueInfo>& classValues() const { return classValues_; }
+    // How a world makes one of its parts (physics, input...); the last one set wins.
+    void setWorldPart(WorldPartSlot slot, WorldPartMaker make) {
+        parts_[static_cast<size_t>(slot)] = std::move(make);
+    }
+    const WorldPartMaker& worldPart(WorldPartSlot slot) const {
+        return parts_[static_cast<size_t>(slot)];
+    }
 
 private:
     TypeInfo& keep(std::unique_ptr<TypeInfo> info);
@@ -162,6 +171,7 @@ private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::vector<std::unique_ptr<TypeInfo>> refused_;  // kept only for their builders
     std::vector<ClassValueInfo> classValues_;
+    std::array<WorldPartMaker, static_cast<size_t>(WorldPartSlot::Count)> parts_;
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/core/timed_log.h"
 
 #include "engine/core/log.h"
+#include "engine/core/register_core.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "engine/engine_types.h"
 
 namespace engine {
 

@@ -6,10 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/scene_builder.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics.h"
-#include "engine/services/services.h"
-#include "engine/services/tween.h"
 
 namespace engine {
 
@@ -26,10 +22,9 @@ struct World::StagedScene {
 
 World::World(const TypeRegistry& registry, Project project)
     : registry_(registry), project_(std::move(project)) {
-    physics_ = std::make_unique<Physics>(*this);
-    input_ = std::make_unique<Input>();
-    services_ = std::make_unique<Services>(*this);
-    tweens_ = std::make_unique<Tweens>();
+    for (size_t i = 0; i < parts_.size(); ++i)
+        if (const WorldPartMaker& make = registry.worldPart(static_cast<WorldPartSlot>(i)))
+            parts_[i] = make(*this);
     builder_ = std::make_unique<SceneBuilder>(*this);
     objects_.reserve(256);
     components_.reserve(1024);
@@ -59,7 +54,8 @@ void World::step(float dt) {
     time_.time += time_.deltaTime;
     ++time_.frameCount;
 
-    input_->beginFrame();
+    for (auto& part : parts_)
+        if (part) part->beginFrame();
     if (frameStart_) frameStart_(*this);
 
     runPendingStarts();
@@ -72,7 +68,8 @@ void World::step(float dt) {
     }
 
     resumeRoutines();
-    tweens_->update(time_.deltaTime);
+    for (auto& part : parts_)
+        if (part) part->afterRoutines(time_.deltaTime);
 
     processRemovals();
     updateBackgroundLoads();
@@ -96,7 +93,8 @@ void World::runFixedSteps() {
         // What those steps spawned starts now, so it hears the events of this step
         // (a shot fired point-blank into an enemy bursts at once).
         runPendingStarts();
-        physics_->fixedStep(Time::kFixedStep);
+        for (auto& part : parts_)
+            if (part) part->fixedStep(Time::kFixedStep);
         time_.inFixedStep = false;
         runPendingStarts();
     }
@@ -128,10 +126,26 @@ void World::createComponent(Component& c) {
         c.onCreated();
     }
     if (c.enabled_ && !c.active_ && !c.removed_ && c.object_->activeInHierarchy_) {
-        c.active_ = true;
-        c.onShown();
+        activate(c);
         if (!c.started_) pendingStart_.push_back(&c);
     }
+}
+
+void World::track(Component& c) {
+    c.serial_ = nextSerial_++;
+    components_.push_back(&c);
+}
+
+void World::activate(Component& c) {
+    c.active_ = true;
+    shown_.shown(c);
+    c.onShown();
+}
+
+void World::deactivate(Component& c) {
+    c.active_ = false;
+    shown_.hidden(c);
+    c.onHidden();
 }
 
 void World::showComponents(GameObject& object) {
@@ -145,10 +159,7 @@ void World::showComponents(GameObject& object) {
 void World::hideComponents(GameObject& object) {
     for (size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
-        if (c.active_) {
-            c.active_ = false;
-            c.onHidden();
-        }
+        if (c.active_) deactivate(c);
         stopRoutines(c);
     }
 }
@@ -244,7 +255,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 void World::adopt(std::vector<std::unique_ptr<GameObject>>& built) {
     for (auto& o : built) {
         o->instantiated_ = true;
-        for (auto& c : o->components_) components_.push_back(c.get());
+        for (auto& c : o->components_) track(*c);
         objects_.push_back(std::move(o));
     }
     built.clear();
@@ -298,10 +309,7 @@ void World::remove(GameObject& object, float delay) {
 
 void World::remove(Component& c) {
     if (c.removed_) return;
-    if (c.active_) {
-        c.active_ = false;
-        c.onHidden();
-    }
+    if (c.active_) deactivate(c);
     stopRoutines(c);
     c.removed_ = true;
     anyMarked_ = true;

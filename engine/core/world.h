@@ -1,6 +1,7 @@
 #pragma once
 // The world: every object of the current scene, the frame loop, scenes and
-// templates, routines, removal, and the engine's modules (physics, input, services).
+// templates, routines, removal, and the engine's parts (physics, input, services),
+// which live a floor above core and are held as WorldParts (world_part.h).
 //
 // The frame (step), on one thread, with frame time dt scaled by the time scale:
 //  1. Fixed steps: while the accumulated scaled time holds one fixed step (0.02 s),
@@ -13,6 +14,7 @@
 //     time, the earliest request winning. Scene loads requested this frame happen here.
 //  5. Draw (the backend's business).
 // Pending onStart calls run before steps 1 and 2.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,7 +25,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
+#include "engine/core/shown_lists.h"
 #include "engine/core/time.h"
+#include "engine/core/world_part.h"
 
 namespace engine {
 
@@ -60,10 +64,27 @@ public:
     const Project& project() const { return project_; }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
-    Physics& physics() { return *physics_; }
-    Input& input() { return *input_; }
-    Services& services() { return *services_; }
-    Tweens& tweens() { return *tweens_; }
+    // The parts, as their own types: the caller includes the part's header (the
+    // template argument is only there so that core needs none of them). A part the
+    // registry was given no maker for is missing; asking for it is a fault.
+    template <class P = Physics>
+    P& physics() {  // engine/physics/physics.h
+        return part<P>(WorldPartSlot::Physics);
+    }
+    template <class P = Input>
+    P& input() {  // engine/input/input.h
+        return part<P>(WorldPartSlot::Input);
+    }
+    // engine/services/services.h
+    template <class P = Services>
+    P& services() {
+        return part<P>(WorldPartSlot::Services);
+    }
+    // engine/services/tween.h
+    template <class P = Tweens>
+    P& tweens() {
+        return part<P>(WorldPartSlot::Tweens);
+    }
 
     // Runs one displayed frame of unscaled length dt (capped at 1/3 s).
     void step(float dt);
@@ -127,8 +148,15 @@ public:
     }
     // Every object, roots and children, in creation order (hidden ones included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Every live component in creation order (for the backend's drawing pass).
+    // Every live component in creation order.
     const std::vector<Component*>& components() const { return components_; }
+    // The shown and enabled components of type T, in creation order, kept up to date
+    // as they are shown and hidden (shown_lists.h): for what looks things up every
+    // frame.
+    template <class T>
+    const std::vector<T*>& shown() const {
+        return shown_.of<T>(components_);
+    }
 
     // ---- used by the engine's own parts
     void startRoutine(Component& owner, Routine routine);
@@ -156,6 +184,9 @@ private:
     void showComponents(GameObject& object);
     void hideComponents(GameObject& object);
     void createComponent(Component& c);
+    void track(Component& c);  // a new live component, last in creation order
+    void activate(Component& c);
+    void deactivate(Component& c);
     void runPendingStarts();
     void runFixedSteps();
     void resumeRoutines();
@@ -169,19 +200,23 @@ private:
     void updateBackgroundLoads();
     void refuse(const std::string& message);
 
+    template <class P>
+    P& part(WorldPartSlot slot) {
+        return static_cast<P&>(*parts_[static_cast<size_t>(slot)]);
+    }
+
     const TypeRegistry& registry_;
     Project project_;
     Time time_;
-    std::unique_ptr<Physics> physics_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Services> services_;
-    std::unique_ptr<Tweens> tweens_;
+    std::array<std::unique_ptr<WorldPart>, static_cast<size_t>(WorldPartSlot::Count)> parts_;
     std::unique_ptr<SceneBuilder> builder_;
     std::function<void(World&)> draw_;
     std::function<void(World&)> frameStart_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    uint64_t nextSerial_ = 0;
+    mutable ShownLists shown_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     float accumulator_ = 0;

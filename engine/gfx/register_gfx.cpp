@@ -1,5 +1,6 @@
+#include "engine/gfx/register_gfx.h"
+
 #include "engine/core/registry.h"
-#include "engine/engine_types.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/camera_follow.h"

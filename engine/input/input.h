@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/world_part.h"
 
 namespace engine {
 
@@ -28,11 +29,11 @@ struct ButtonState {
     bool released = false;  // went up this frame
 };
 
-class Input {
+class Input : public WorldPart {
 public:
     Input();
 
-    void beginFrame();
+    void beginFrame() override;
 
     // ---- on-screen joystick, each axis in [-1, 1] (values beyond are clamped)
     float horizontal() const { return horizontal_; }

@@ -34,6 +34,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/math.h"
+#include "engine/core/world_part.h"
 #include "engine/physics/contact_events.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ struct RayHit {
     float fraction = 0;  // distance / the ray's length
 };
 
-class Physics {
+class Physics : public WorldPart {
 public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     static constexpr int kVelocityIterations = 8;
@@ -62,12 +63,12 @@ public:
     static inline bool queriesStartInColliders = true;
 
     explicit Physics(World& world);
-    ~Physics();
+    ~Physics() override;
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
     // One fixed step of dt seconds (see above).
-    void fixedStep(float dt);
+    void fixedStep(float dt) override;
 
     Vec2 gravity() const;
     void setGravity(Vec2 g);

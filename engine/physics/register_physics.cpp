@@ -1,10 +1,12 @@
-// The physics subsystem's component types.
+// The physics subsystem's component types, and the physics every world owns.
+#include "engine/physics/register_physics.h"
+
 #include "engine/core/registry.h"
-#include "engine/engine_types.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_area.h"
 #include "engine/physics/capsule_area.h"
 #include "engine/physics/circle_area.h"
+#include "engine/physics/physics.h"
 
 namespace engine {
 
@@ -19,6 +21,7 @@ TypeBuilder<T> areaFields(TypeBuilder<T> b) {
 }  // namespace
 
 void registerPhysicsTypes(TypeRegistry& r) {
+    r.setWorldPart(WorldPartSlot::Physics, [](World& w) { return std::make_unique<Physics>(w); });
     r.add<Body>("Body")
         .field("bodyType", &Body::type_)
         .field("velocity", &Body::velocity_)

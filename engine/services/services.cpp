@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/web_address.h"
@@ -43,6 +45,15 @@ bool Services::openUrl(std::string_view address) {
 void Services::setScreenSize(int width, int height) {
     screen_.width = std::max(1, width);
     screen_.height = std::max(1, height);
+}
+
+void Services::resizeScreen(int width, int height) {
+    setScreenSize(width, height);
+    // Index loop: a component may add others while it fits itself.
+    const std::vector<Component*>& components = world_.components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (Component* c = components[i]; !c->removed() && c->gameObject().activeInHierarchy())
+            c->onScreenResized();
 }
 
 }  // namespace engine

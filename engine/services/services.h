@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/world_part.h"
 #include "engine/services/ads.h"
 #include "engine/services/screen.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 class World;
 
-class Services {
+class Services : public WorldPart {
 public:
     // The folder under the user's data home (data_directory.h).
     static constexpr std::string_view kDataFolder = "platformer";
@@ -42,6 +43,9 @@ public:
     // ---- screen, in pixels
     const Screen& screen() const { return screen_; }
     void setScreenSize(int width, int height);
+    // The window's resize: sets the size, then calls onScreenResized on every shown
+    // component.
+    void resizeScreen(int width, int height);
 
     Ads& ads() { return ads_; }
     const Ads& ads() const { return ads_; }

@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/world_part.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ float ease(Ease curve, float t);
 
 using TweenId = uint64_t;  // 0 names no tween
 
-class Tweens {
+class Tweens : public WorldPart {
 public:
     Tweens();
 
@@ -38,6 +39,7 @@ public:
 
     // Advances every running tween by dt seconds of game time.
     void update(float dt);
+    void afterRoutines(float dt) override { update(dt); }
 
 private:
     struct Entry {

@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/named_operation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/ui/named_operation.h"
 
 namespace engine {
 

@@ -197,10 +197,8 @@ void ControlRouter::navigate(Vec2 direction) {
     Vec2 origin = centre(from->canvasRect());
     Button* best = nullptr;
     float bestScore = 0;
-    for (Component* c : world_.components()) {
-        auto* b = dynamic_cast<Button*>(c);
-        if (!b || b == from || !b->isActiveAndEnabled() || !b->interactable || !p->holds(*b))
-            continue;
+    for (Button* b : world_.shown<Button>()) {
+        if (b == from || !b->isActiveAndEnabled() || !b->interactable || !p->holds(*b)) continue;
         Vec2 d = centre(b->canvasRect()) - origin;
         float along = d.x * direction.x + d.y * direction.y;
         if (along <= 0) continue;
@@ -265,9 +263,8 @@ Widget* ControlRouter::pick(Vec2 p, const Panel* panel) const {
     int blockOrder = top ? top->sortingOrder : INT_MIN;
     Widget* best = nullptr;
     float bestDist = 0;
-    for (Component* c : world_.components()) {
-        auto* w = dynamic_cast<Widget*>(c);
-        if (!w || !interactive(*w) || w->sortingOrder < blockOrder) continue;
+    for (Widget* w : world_.shown<Widget>()) {
+        if (!interactive(*w) || w->sortingOrder < blockOrder) continue;
         if (within && !isWithin(w->gameObject(), *within)) continue;
         Rect r = w->canvasRect();
         if (!inside(r, p, reach(*w))) continue;

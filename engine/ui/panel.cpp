@@ -21,15 +21,15 @@ void Panel::Close() { gameObject().setActive(false); }
 
 Button* Panel::focusedButton() const {
     if (Button* b = focus_.get(); b && pressable(*b) && holds(*b)) return b;
-    for (Component* c : world().components())
-        if (auto* b = dynamic_cast<Button*>(c); b && pressable(*b) && holds(*b)) return b;
+    for (Button* b : world().shown<Button>())
+        if (pressable(*b) && holds(*b)) return b;
     return nullptr;
 }
 
 Panel* fullScreenPanel(const World& world) {
     Panel* top = nullptr;
-    for (Component* c : world.components())
-        if (auto* p = dynamic_cast<Panel*>(c); p && p->fullScreen && p->isActiveAndEnabled())
+    for (Panel* p : world.shown<Panel>())
+        if (p->fullScreen && p->isActiveAndEnabled())
             if (!top || p->sortingOrder >= top->sortingOrder) top = p;
     return top;
 }

@@ -27,8 +27,8 @@ bool pointerOverObject(const GameObject& object, Vec2 canvasPoint) {
 
 Widget* widgetAt(const World& world, Vec2 canvasPoint, const GameObject* within) {
     Widget* top = nullptr;
-    for (Component* c : world.components())
-        if (auto* w = dynamic_cast<Widget*>(c); w && covers(*w, canvasPoint))
+    for (Widget* w : world.shown<Widget>())
+        if (covers(*w, canvasPoint))
             if (!within || isWithin(w->gameObject(), *within))
                 if (!top || w->sortingOrder >= top->sortingOrder) top = w;
     return top;

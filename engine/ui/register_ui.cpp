@@ -1,5 +1,6 @@
+#include "engine/ui/register_ui.h"
+
 #include "engine/core/registry.h"
-#include "engine/engine_types.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"

@@ -2,7 +2,8 @@
 // Keeps the picture 16:9 on any screen: when its scene starts, sets the viewport of
 // the camera on its object so that bars fill the rest of the screen (top and bottom
 // on a narrower screen, left and right on a wider one). It does not follow later
-// changes of the screen size by itself; the window calls apply() again on a resize.
+// changes of the screen size by itself; the window's resize reaches it through
+// onScreenResized, which applies again.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -13,6 +14,7 @@ public:
     static constexpr float kTargetAspect = 1.7777778f;
 
     void onStart() override;
+    void onScreenResized() override { apply(); }
 
     // Sets the camera's viewport for the screen's current size.
     void apply();

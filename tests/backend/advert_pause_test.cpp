@@ -10,6 +10,7 @@
 #include "engine/core/project.h"
 #include "engine/services/services.h"
 #include "game/combat/HealthBarShrink.h"
+#include "game/input_bindings.h"
 #include "game/stages/Timer.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
@@ -28,7 +29,7 @@ protected:
         auto ads = std::make_unique<PlaceholderAds>([this] { return clock; });
         advert = ads.get();
         world->services().ads().setProvider(std::move(ads));
-        translator = std::make_unique<engine::EventTranslator>(*world);
+        translator = std::make_unique<engine::EventTranslator>(*world, game::inputBindings());
         // As the window does: real time goes on, and the advert ends when its time is up.
         world->setFrameStartHook([this](engine::World&) {
             clock += kFrame;

@@ -35,7 +35,7 @@ TEST(ControllingCameraAspectScript, BarsGoWhereTheScreenIsTooLongOrTooWide) {
 
 class CameraAspect : public testsupport::GameFixture {};
 
-TEST_F(CameraAspect, SetsTheViewportOnceWhenTheSceneStarts) {
+TEST_F(CameraAspect, SetsTheViewportWhenTheSceneStartsAndOnEachWindowResize) {
     makeGameWorld();
     world->services().setScreenSize(1024, 768);
     loadInline(R"({"objects": [{"name": "Cam", "components": [
@@ -46,7 +46,8 @@ TEST_F(CameraAspect, SetsTheViewportOnceWhenTheSceneStarts) {
     world->services().setScreenSize(1440, 720);
     frames(3);
     expectRect(camera.viewport, {0, 0.125f, 1, 0.75f});
-    object("Cam").getComponent<ControllingCameraAspectScript>()->apply();
+    // The window's resize does reach it.
+    world->services().resizeScreen(1440, 720);
     expectRect(camera.viewport, {1.0f / 18, 0, 8.0f / 9, 1});
 }
 

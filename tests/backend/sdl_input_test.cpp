@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/event_translator.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
+#include "game/input_bindings.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -60,7 +61,7 @@ protected:
         registry.add<Counter>("Counter").op("Hit", &Counter::Hit).op("Miss", &Counter::Miss);
         loadInline(kControls);
         world->services().setScreenSize(1280, 720);
-        translator = std::make_unique<engine::EventTranslator>(*world);
+        translator = std::make_unique<engine::EventTranslator>(*world, game::inputBindings());
     }
 
     engine::Input& in() { return world->input(); }
@@ -293,6 +294,36 @@ TEST_F(Translation, GamepadDrivesTheSameStateAndHidesTheTouchControls) {
     // A touch brings the on-screen controls back.
     finger(SDL_FINGERDOWN, 1, 600, 600);
     EXPECT_FALSE(translator->controls().hidden);
+}
+
+// The keys and buttons are the game's table: another table moves them, and a name in it
+// that is no key or gamepad button is reported once, naming the action, and left out.
+TEST_F(Translation, TheBindingsTableDecidesWhatKeysAndButtonsDo) {
+    using Does = engine::InputBinding::Does;
+    const engine::InputBindings table = {
+        {"Jump", Does::HoldButton, "jumpButton", {"J", "Spacebar"}, {"rightshoulder"}},
+        {"Grab the wall", Does::HoldButton, "Fire3", {}, {"lefttrigger", "paddle9"}},
+    };
+    translator = std::make_unique<engine::EventTranslator>(*world, table);
+    EXPECT_EQ(errors(), (std::vector<std::string>{
+                            "input bindings: \"Jump\" names the key \"Spacebar\", which is "
+                            "not one; it is left out",
+                            "input bindings: \"Grab the wall\" names the gamepad button or "
+                            "trigger \"paddle9\", which is not one; it is left out"}));
+    key(SDL_SCANCODE_J, true);
+    EXPECT_TRUE(in().held("jumpButton") && in().held("Jump"));
+    key(SDL_SCANCODE_J, false);
+    key(SDL_SCANCODE_SPACE, true);  // the game's Space, not in this table
+    pad(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_FALSE(in().held("jumpButton"));
+    pad(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, true);
+    EXPECT_TRUE(in().held("jumpButton"));
+    axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);  // unbound here
+    EXPECT_FALSE(in().held("Fire3"));
+    axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    EXPECT_TRUE(in().held("Fire3"));
+    axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    EXPECT_FALSE(in().held("Fire3"));
 }
 
 TEST_F(Translation, LosingFocusLetsGoOfEverythingAndAsksToPause) {

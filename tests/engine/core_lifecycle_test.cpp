@@ -209,4 +209,33 @@ TEST_F(Lifecycle, ChildAddedToAnObjectBeingRemovedGoesWithIt) {
     }
 }
 
+// The per-type lists follow every way a component stops or starts counting as shown,
+// and keep creation order whatever order things were shown in.
+TEST_F(Lifecycle, ShownListsFollowHidingDisablingAndRemovalInCreationOrder) {
+    loadInline(R"({"objects": [
+        {"name": "A", "components": [{"type": "Recorder", "label": "a"}]},
+        {"name": "B", "components": [{"type": "Recorder", "label": "b"}]},
+        {"name": "C", "shown": false, "components": [{"type": "Recorder", "label": "c"}]}]})");
+    auto shown = [&] {
+        std::string labels;
+        for (const Recorder* r : world->shown<Recorder>()) labels += r->label;
+        return labels;
+    };
+    EXPECT_EQ(shown(), "ab");
+    engine::GameObject& a = object("A");
+    a.setActive(false);
+    EXPECT_EQ(shown(), "b");
+    world->objects()[2]->setActive(true);  // C, first shown now, still counts after B
+    a.setActive(true);
+    EXPECT_EQ(shown(), "abc");
+    object("B").getComponent<Recorder>()->setEnabled(false);
+    EXPECT_EQ(shown(), "ac");
+    world->remove(object("C"));
+    EXPECT_EQ(shown(), "a");
+    a.addComponent<Recorder>().label = "d";  // added later: after every earlier one
+    object("B").getComponent<Recorder>()->setEnabled(true);
+    EXPECT_EQ(shown(), "abd");
+    takeCalls();
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input/input_script.h"
+#include "engine/ui/input_script.h"
 #include "support/world_fixture.h"
 
 namespace {

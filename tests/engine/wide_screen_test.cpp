@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/input/input_script.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/widget.h"
 #include "support/world_fixture.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/text_label.h"
 #include "game/state/playerData.h"
 #include "game/state/saveSystem.h"

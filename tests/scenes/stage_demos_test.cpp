@@ -7,8 +7,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
+#include "engine/ui/input_script.h"
 #include "game/stages/ColosseumStage.h"
 #include "game/stages/SnacksStage.h"
 #include "game/state/playerData.h"

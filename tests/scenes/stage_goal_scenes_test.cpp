@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/project.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/text_label.h"
 #include "support/game_fixture.h"
 

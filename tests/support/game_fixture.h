@@ -26,9 +26,10 @@ protected:
         world->services().setDataDir(dataDir.path());
         return *world;
     }
-    // A world on the shipped assets (templates, scenes, layers), with the save file in
-    // this test's own directory: never the player's own save.
+    // Makes the world on the shipped assets (scenes, templates, project), with the save
+    // file in this test's own directory: never the player's.
     engine::World& makeShippedWorld() {
+        world.reset();
         world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
         world->services().setDataDir(dataDir.path());
         return *world;

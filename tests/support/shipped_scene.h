@@ -6,9 +6,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
 #include "engine/ui/control_router.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/widget.h"
 #include "support/game_fixture.h"

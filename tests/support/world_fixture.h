@@ -62,6 +62,20 @@ protected:
         if (!o) throw std::runtime_error("no shown object " + std::string(path));
         return *o;
     }
+    // How many objects of this name are live (not removed, shown or not).
+    int count(std::string_view name) const {
+        int n = 0;
+        for (const auto& o : world->objects())
+            if (o->name == name && !o->removed()) ++n;
+        return n;
+    }
+    // Every shown component of type T.
+    template <class T>
+    std::vector<T*> shownComponents() const {
+        std::vector<T*> out;
+        world->findComponents(out);
+        return out;
+    }
     std::vector<std::string> errors() const {
         std::vector<std::string> out;
         for (const auto& l : engine::Log::lines())

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/on_screen_controls.h"
 
 namespace engine {
 
@@ -20,7 +20,65 @@ constexpr uint32_t kGamepad = ControlRouter::kGamepad;
 constexpr uint32_t kTrigger = ControlRouter::kTrigger;
 }  // namespace
 
-EventTranslator::EventTranslator(World& world) : world_(world), router_(world) {}
+EventTranslator::EventTranslator(World& world, const InputBindings& bindings)
+    : world_(world), router_(world) {
+    keyBinding_.fill(kUnbound);
+    padBinding_.fill(kUnbound);
+    triggerBinding_.fill(kUnbound);
+    bind(bindings);
+}
+
+void EventTranslator::bind(const InputBindings& bindings) {
+    for (const InputBinding& b : bindings) {
+        if (bound_.size() == kUnbound) {
+            Log::error("input bindings: more than " + std::to_string(kUnbound) + "; \"" + b.action +
+                       "\" and those after it are left out");
+            return;
+        }
+        const auto index = static_cast<uint8_t>(bound_.size());
+        bound_.push_back({b.does, b.name});
+        auto unknown = [&](const char* what, const std::string& name) {
+            Log::error("input bindings: \"" + b.action + "\" names " + what + " \"" + name +
+                       "\", which is not one; it is left out");
+        };
+        for (const std::string& key : b.keys) {
+            SDL_Scancode code = SDL_GetScancodeFromName(key.c_str());
+            if (code == SDL_SCANCODE_UNKNOWN)
+                unknown("the key", key);
+            else
+                keyBinding_[code] = index;
+        }
+        for (const std::string& pad : b.gamepad) {
+            if (SDL_GameControllerButton button =
+                    SDL_GameControllerGetButtonFromString(pad.c_str());
+                button != SDL_CONTROLLER_BUTTON_INVALID)
+                padBinding_[static_cast<size_t>(button)] = index;
+            else if (SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(pad.c_str());
+                     axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                triggerBinding_[0] = index;
+            else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                triggerBinding_[1] = index;
+            else
+                unknown("the gamepad button or trigger", pad);
+        }
+    }
+}
+
+void EventTranslator::apply(uint8_t bound, uint32_t source, bool down) {
+    if (bound == kUnbound) return;
+    const Bound& b = bound_[bound];
+    switch (b.does) {
+        case InputBinding::Does::HoldButton:
+            router_.holdButton(b.name, source, down);
+            return;
+        case InputBinding::Does::HoldKey:
+            router_.holdKey(b.name, source, down);
+            return;
+        case InputBinding::Does::Control:
+            router_.control(b.name, source, down);
+            return;
+    }
+}
 
 EventTranslator::~EventTranslator() {
     for (SDL_GameController* pad : pads_)
@@ -97,22 +155,8 @@ void EventTranslator::keyboard(const SDL_KeyboardEvent& k, bool down) {
         case SDL_SCANCODE_S:
             keyDown_ = down;
             break;
-        case SDL_SCANCODE_SPACE:
-            router_.holdButton(kJumpControl, kKeyboard, down);
-            return;
-        case SDL_SCANCODE_LSHIFT:
-            router_.holdButton("Fire3", kKeyboard, down);
-            return;
-        case SDL_SCANCODE_C:
-            router_.control(kDashControl, kKeyboard, down);
-            return;
-        case SDL_SCANCODE_Z:
-            router_.holdKey("Z", kKeyboard, down);
-            return;
-        case SDL_SCANCODE_X:
-            router_.holdKey("X", kKeyboard, down);
-            return;
         default:
+            apply(keyBinding_[code], kKeyboard, down);
             return;
     }
     updateStick();
@@ -158,22 +202,6 @@ void EventTranslator::gamepadButton(uint8_t button, bool down) {
         }
     }
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A:
-            router_.holdButton(kJumpControl, kGamepad, down);
-            return;
-        case SDL_CONTROLLER_BUTTON_X:
-            router_.holdKey("Z", kGamepad, down);
-            return;
-        case SDL_CONTROLLER_BUTTON_B:
-            router_.control(kDashControl, kGamepad, down);
-            return;
-        case SDL_CONTROLLER_BUTTON_Y:
-            router_.holdKey("X", kGamepad, down);
-            return;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            router_.holdButton("Fire3", kGamepad, down);
-            return;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             padLeft_ = down;
             break;
@@ -187,6 +215,7 @@ void EventTranslator::gamepadButton(uint8_t button, bool down) {
             padDown_ = down;
             break;
         default:
+            if (button < padBinding_.size()) apply(padBinding_[button], kGamepad, down);
             return;
     }
     updateStick();
@@ -224,8 +253,13 @@ void EventTranslator::gamepadAxis(uint8_t axis, int16_t value) {
                                  : Vec2{0, padY_ > 0 ? 1.0f : -1.0f});
         padNavigated_ = pushed;
     }
-    bool trigger = triggerL_ > kTriggerDown || triggerR_ > kTriggerDown;
-    router_.holdButton("Fire3", kTrigger, trigger);
+    const bool left = triggerL_ > kTriggerDown, right = triggerR_ > kTriggerDown;
+    if (triggerBinding_[0] == triggerBinding_[1]) {
+        apply(triggerBinding_[0], kTrigger, left || right);
+    } else {
+        apply(triggerBinding_[0], kTrigger, left);
+        apply(triggerBinding_[1], kTrigger, right);
+    }
     updateStick();
 }
 

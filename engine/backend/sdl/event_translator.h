@@ -8,12 +8,11 @@
 // own there, and the mouse the router's mouse finger. The mouse events SDL makes up
 // from touches are ignored.
 //
-// Keyboard: arrows or WASD steer; Space holds "jumpButton" and "Jump"; Left Shift
-// holds "Fire3"; C works the dash control; Z and X are the keys "Z" and "X";
-// Escape or P ask to pause; F11 asks for fullscreen.
-// Gamepad (SDL's game-controller API): the left stick or the d-pad steers; A jumps;
-// X fires (the key "Z"); B dashes; Y is the key "X"; a shoulder or trigger holds
-// "Fire3"; Start asks to pause. While a gamepad is in use the on-screen controls hide.
+// Keyboard: arrows or WASD steer; Escape or P ask to pause; F11 asks for fullscreen.
+// Gamepad (SDL's game-controller API): the left stick or the d-pad steers; Start asks
+// to pause. While a gamepad is in use the on-screen controls hide. Every other key,
+// gamepad button and trigger does what the game's table (engine/input/bindings.h)
+// says; a name in it that SDL does not know is reported once and left out.
 // While a full-screen panel is shown (panel.h) keys and the gamepad work its focus:
 // arrows, WASD, the d-pad or the left stick move it, Return, Space or A press the
 // focused button, Escape or B press its back button; P and Start still pause.
@@ -21,11 +20,14 @@
 // Return, Space, a tap, Start, A or B ask to resume.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/math.h"
+#include "engine/input/bindings.h"
 #include "engine/ui/control_router.h"
 
 namespace engine {
@@ -34,7 +36,7 @@ class World;
 
 class EventTranslator {
 public:
-    explicit EventTranslator(World& world);
+    EventTranslator(World& world, const InputBindings& bindings);
     ~EventTranslator();
     EventTranslator(const EventTranslator&) = delete;
     EventTranslator& operator=(const EventTranslator&) = delete;
@@ -73,6 +75,15 @@ private:
         SDL_FingerID id = 0;
     };
 
+    // A binding of the table, its names looked up once.
+    struct Bound {
+        InputBinding::Does does;
+        std::string name;
+    };
+    static constexpr uint8_t kUnbound = 0xFF;
+
+    void bind(const InputBindings& bindings);
+    void apply(uint8_t bound, uint32_t source, bool down);
     void keyboard(const SDL_KeyboardEvent& k, bool down);
     void gamepadButton(uint8_t button, bool down);
     void gamepadAxis(uint8_t axis, int16_t value);
@@ -97,6 +108,10 @@ private:
     float padX_ = 0, padY_ = 0;
     float triggerL_ = 0, triggerR_ = 0;
     std::array<SDL_GameController*, 4> pads_{};
+    std::vector<Bound> bound_;
+    std::array<uint8_t, SDL_NUM_SCANCODES> keyBinding_{};
+    std::array<uint8_t, SDL_CONTROLLER_BUTTON_MAX> padBinding_{};
+    std::array<uint8_t, 2> triggerBinding_{};  // left, right
 };
 
 }  // namespace engine

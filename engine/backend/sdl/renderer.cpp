@@ -55,41 +55,25 @@ Vec2 Renderer::outputSize() const {
 void Renderer::collect(const World& world) {
     worldItems_.clear();
     uiItems_.clear();
-    const auto& all = world.components();
-    for (size_t i = 0; i < all.size(); ++i) {
-        Component* c = all[i];
-        if (!c->isActiveAndEnabled()) continue;
-        uint32_t seq = static_cast<uint32_t>(i);
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
-            worldItems_.push_back({s->sortingOrder, seq, c, Sprite_});
-        } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
-            worldItems_.push_back({l->sortingOrder, seq, c, Line_});
-        } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) {
-            if (p->isPlaying()) worldItems_.push_back({p->sortingOrder, seq, c, Particles_});
-        } else if (auto* w = dynamic_cast<Widget*>(c)) {
-            int kind = -1;
-            if (auto* t = dynamic_cast<TextLabel*>(w)) {
-                if (t->world) {
-                    worldItems_.push_back({t->sortingOrder, seq, c, WorldText_});
-                    continue;
-                }
-                kind = Text_;
-            } else if (dynamic_cast<Image*>(w)) {
-                kind = Image_;
-            } else if (dynamic_cast<Slider*>(w)) {
-                kind = Slider_;
-            } else if (dynamic_cast<Panel*>(w)) {
-                kind = Panel_;
-            } else if (dynamic_cast<Button*>(w)) {
-                kind = Button_;
-            } else if (dynamic_cast<Joystick*>(w)) {
-                kind = Joystick_;
-            } else if (dynamic_cast<TouchButton*>(w)) {
-                kind = TouchButton_;
-            }
-            if (kind >= 0) uiItems_.push_back({w->sortingOrder, seq, c, kind});
-        }
-    }
+    auto add = [](std::vector<Item>& items, const auto& shown, int kind) {
+        for (auto* c : shown)
+            if (c->isActiveAndEnabled()) items.push_back({c->sortingOrder, c->serial(), c, kind});
+    };
+    add(worldItems_, world.shown<SpriteRenderer>(), Sprite_);
+    add(worldItems_, world.shown<LineRenderer>(), Line_);
+    for (ParticleEffect* p : world.shown<ParticleEffect>())
+        if (p->isActiveAndEnabled() && p->isPlaying())
+            worldItems_.push_back({p->sortingOrder, p->serial(), p, Particles_});
+    for (TextLabel* t : world.shown<TextLabel>())
+        if (t->isActiveAndEnabled())
+            (t->world ? worldItems_ : uiItems_)
+                .push_back({t->sortingOrder, t->serial(), t, t->world ? WorldText_ : Text_});
+    add(uiItems_, world.shown<Image>(), Image_);
+    add(uiItems_, world.shown<Slider>(), Slider_);
+    add(uiItems_, world.shown<Panel>(), Panel_);
+    add(uiItems_, world.shown<Button>(), Button_);
+    add(uiItems_, world.shown<Joystick>(), Joystick_);
+    add(uiItems_, world.shown<TouchButton>(), TouchButton_);
     auto byOrder = [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.seq < b.seq;
     };

@@ -50,7 +50,7 @@ public:
 private:
     struct Item {
         int order;
-        uint32_t seq;
+        uint64_t seq;  // creation order, for equal orders
         Component* component;
         int kind;
     };

@@ -17,6 +17,7 @@
 #include "game/stages/LevelUp.h"
 #include "game/ui/SoundCue.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 
 namespace {
 
@@ -26,12 +27,10 @@ using game::EnemyDamaged;
 using game::HitCounter;
 
 // Two enemies far apart, the health bar, the hit counter and the hub for popups.
-constexpr const char* kArena = R"({"objects": [
+const std::string kArena = R"({"objects": [
     {"name": "Hub", "components": [{"type": "PlayerState", "pfDamagePopup": "#Popup"}]},
-    {"name": "healthbar", "components": [{"type": "HealthBarShrink", "healthAmount": 100}],
-     "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                  {"name": "damagedBar", "components": [{"type": "Image"}]},
-                  {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+    )" + testsupport::healthBar(R"(, "healthAmount": 100)") +
+                           R"(,
     {"name": "Counter", "components": [{"type": "TextLabel"}, {"type": "Animator"}, {"type": "HitCounter"}]},
     {"name": "Enemy", "tag": "danger", "position": [3, 0], "components": [
         {"type": "BoxArea", "size": [1, 1]},
@@ -69,7 +68,7 @@ protected:
     void load(int health = 100000) {
         game::resetClassValues();
         char buf[2048];
-        std::snprintf(buf, sizeof buf, kArena, health);
+        std::snprintf(buf, sizeof buf, kArena.c_str(), health);
         loadGameScene(buf);
         frames(1);
         engine::Log::clear();  // the hub's word about the missing save file
@@ -92,11 +91,7 @@ protected:
         for (auto* m : made) world->remove(*m);
         frames(1, 0);
     }
-    std::vector<game::DamagePopup*> popups() {
-        std::vector<game::DamagePopup*> all;
-        world->findComponents(all);
-        return all;
-    }
+    std::vector<game::DamagePopup*> popups() { return shownComponents<game::DamagePopup>(); }
 };
 
 TEST_F(EnemyDamage, AHitRollsItsBaseAddsTheCardsAndMaybeDoublesOrMore) {
@@ -332,12 +327,7 @@ TEST_F(EnemyDamage, TwoShotsArrivingTogetherBothBurstAndTheEnemyDiesOnce) {
         for (double roll : c.hits == 1 ? std::vector<double>{150, 99, 3, 0.5, 1, 0, 1, -0.5, 1}
                                        : std::vector<double>{150, 99, 150, 99})
             Random::queue(roll);
-        auto shots = [this] {
-            int n = 0;
-            for (const auto& o : world->objects())
-                if (o->name == "Shot_Base" && !o->removed()) ++n;
-            return n;
-        };
+        auto shots = [this] { return count("Shot_Base"); };
         // Step by step until the first shot meets the enemy: the second is gone too.
         for (int step = 0; step < 50 && shots() == 2; ++step) frames(1, engine::Time::kFixedStep);
         EXPECT_EQ(shots(), 0) << what;

@@ -13,6 +13,7 @@
 #include "game/stages/LevelUp.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 
 namespace {
 
@@ -26,11 +27,10 @@ std::string stage(const std::string& player, const std::string& extra = "",
         {"name": "Hub", "components": [{"type": "PlayerState", )" +
            hubFields + R"("gameOver": "@GameOver",
                                         "RespawnEnemy": ["@Walker"]}]},
-        {"name": "healthbar", "components": [{"type": "HealthBarShrink", "gameOver": "@GameOver",
-                                              "Player": "@Player", "Death_Effect": "#Puff"}],
-         "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                      {"name": "damagedBar", "components": [{"type": "Image"}]},
-                      {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+        )" +
+           testsupport::healthBar(R"(, "gameOver": "@GameOver",
+                                              "Player": "@Player", "Death_Effect": "#Puff")") +
+           R"(,
         {"name": "GameOver", "shown": false, "components": [{"type": "Panel"}]},
         {"name": "Walker", "position": [20, 0]},
         {"name": "Saw", "tag": "danger", "position": [30, 0]},
@@ -56,12 +56,6 @@ protected:
     }
     float fill(const char* child) {
         return world->find("healthbar")->child(child)->getComponent<engine::Image>()->fillAmount();
-    }
-    int count(const std::string& name) {
-        int n = 0;
-        for (const auto& o : world->objects())
-            if (o->name == name && !o->removed()) ++n;
-        return n;
     }
 };
 

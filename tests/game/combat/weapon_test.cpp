@@ -9,9 +9,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/gfx/particle_effect.h"
 #include "engine/input/input.h"
-#include "engine/input/input_script.h"
 #include "engine/physics/area.h"
 #include "engine/physics/body.h"
+#include "engine/ui/input_script.h"
 #include "game/combat/shootProj.h"
 #include "game/combat/wepn.h"
 #include "game/player/Movement.h"
@@ -49,12 +49,6 @@ protected:
     wepn& weapon() { return *object("Weapon").getComponent<wepn>(); }
     int flashes() {
         return object("Weapon/Muzzle").getComponent<engine::ParticleEffect>()->playCount();
-    }
-    int count(std::string_view name) const {
-        int n = 0;
-        for (const auto& o : world->objects())
-            if (o->name == name && !o->removed()) ++n;
-        return n;
     }
 };
 

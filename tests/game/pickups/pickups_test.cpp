@@ -36,17 +36,7 @@ protected:
         o.addComponent<engine::BoxArea>().isTrigger = tag == "Collect";
         return o;
     }
-    std::vector<game::DamagePopup*> popups() {
-        std::vector<game::DamagePopup*> all;
-        world->findComponents(all);
-        return all;
-    }
-    int named(const std::string& name) {
-        int n = 0;
-        for (const auto& o : world->objects())
-            if (o->name == name && !o->removed()) ++n;
-        return n;
-    }
+    std::vector<game::DamagePopup*> popups() { return shownComponents<game::DamagePopup>(); }
 };
 
 TEST_F(Pickup, EachPickupAddsToItsRegisterShowsItsTextAndGoes) {
@@ -114,7 +104,7 @@ TEST_F(Pickup, EachPickupAddsToItsRegisterShowsItsTextAndGoes) {
         engine::GameObject& wrong = taker(other, at);
         seconds(0.1);
         EXPECT_EQ(*c.reg, before) << c.pickup << " taken by " << other;
-        EXPECT_EQ(named(c.pickup), 1) << c.pickup << " taken by " << other;
+        EXPECT_EQ(count(c.pickup), 1) << c.pickup << " taken by " << other;
         world->remove(wrong);
 
         // Two takers at once: the first overlap takes it, once.
@@ -122,7 +112,7 @@ TEST_F(Pickup, EachPickupAddsToItsRegisterShowsItsTextAndGoes) {
         taker(c.tag, at);
         seconds(0.1);
         EXPECT_EQ(*c.reg, c.after) << c.pickup;
-        EXPECT_EQ(named(c.pickup), 0) << c.pickup;
+        EXPECT_EQ(count(c.pickup), 0) << c.pickup;
         // Jewels ring: actichments and books.
         const bool jewel = c.reg == &game::Actichment::ActichmentAmount ||
                            c.reg == &game::LegendryBook::LegendryBookAmount ||
@@ -136,7 +126,7 @@ TEST_F(Pickup, EachPickupAddsToItsRegisterShowsItsTextAndGoes) {
             EXPECT_NEAR(shown[0]->transform().position().x, at.x, 0.2) << c.pickup;
         }
         if (c.burst) {
-            ASSERT_EQ(named(c.burst), 1) << c.pickup;
+            ASSERT_EQ(count(c.burst), 1) << c.pickup;
             EXPECT_EQ(object(c.burst).transform.position(), at) << c.pickup;
         }
         EXPECT_TRUE(errors().empty()) << c.pickup << ": " << errors().front();

@@ -5,6 +5,7 @@
 #include "engine/physics/capsule_area.h"
 #include "game/combat/HealthBarShrink.h"
 #include "player_fixture.h"
+#include "support/hud_scene.h"
 
 namespace {
 
@@ -14,10 +15,8 @@ protected:
     // on the ground at x = 3 like the stages' walkers.
     void loadWithWalker(float x, float y) {
         loadScene(arena(character(x, y) + R"(,
-            {"name": "healthbar", "components": [{"type": "HealthBarShrink", "Player": "@Player"}],
-             "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                          {"name": "damagedBar", "components": [{"type": "Image"}]},
-                          {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+            )" + testsupport::healthBar(R"(, "Player": "@Player")") +
+                        R"(,
             {"name": "Walker", "tag": "danger", "layer": "Enemy", "position": [3, 0.6],
              "components": [{"type": "BoxArea", "size": [0.9, 1.2]},
                             {"type": "EnemyDamaged", "Health": 300, "Dmg": 25,

@@ -13,30 +13,18 @@
 #include "game/stages/Timer.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
+#include "support/ready_ads.h"
 
 namespace {
 
 using game::AdController;
 
-class ReadyAds : public engine::AdProvider {
-public:
-    explicit ReadyAds(std::vector<std::string>& shown) : shown_(shown) {}
-    bool isReady(std::string_view) override { return true; }
-    void show(std::string_view placement, std::function<void(engine::AdResult)>) override {
-        shown_.emplace_back(placement);
-    }
-
-private:
-    std::vector<std::string>& shown_;
-};
+using testsupport::ReadyAds;
 
 class Adverts : public testsupport::GameFixture {
 protected:
-    std::vector<AdController*> controllers() {
-        std::vector<AdController*> out;
-        world->findComponents(out);
-        return out;
-    }
+    std::vector<AdController*> controllers() { return shownComponents<AdController>(); }
 };
 
 TEST_F(Adverts, TheFirstControllerOutlivesEveryLaterOne) {
@@ -74,7 +62,7 @@ TEST_F(Adverts, ShowsOnlyWhatTheServiceHasReady) {
     EXPECT_EQ(world->services().ads().showCalls(), 0) << "offline: nothing is ready";
 
     std::vector<std::string> shown;
-    world->services().ads().setProvider(std::make_unique<ReadyAds>(shown));
+    world->services().ads().setProvider(std::make_unique<ReadyAds>(shown, ReadyAds::Ending::Never));
     ads.ShowRewardedvideo();
     ads.Showvideo();
     EXPECT_EQ(shown, (std::vector<std::string>{"rewardedVideo", "plain"}));
@@ -88,10 +76,8 @@ TEST_F(Adverts, ExtraTimeGivesBackTheCapturedTimeAndTheEnemies) {
         {"name": "ExtraTime", "components": [{"type": "timeNow"}]},
         {"name": "Hub", "components": [{"type": "PlayerState", "timeBar": 90,
                                         "RespawnEnemy": ["@Walker"]}]},
-        {"name": "healthbar", "components": [{"type": "HealthBarShrink"}],
-         "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                      {"name": "damagedBar", "components": [{"type": "Image"}]},
-                      {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+        )" + testsupport::healthBar() +
+               R"(,
         {"name": "Clock", "components": [{"type": "TextLabel"},
                                          {"type": "Timer", "timeBar": 2, "portal": "@Portal"}]},
         {"name": "Portal", "shown": false},

@@ -8,6 +8,7 @@
 #include "game/combat/HealthBarShrink.h"
 #include "game/state/CounterDisplay.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 
 namespace {
 
@@ -16,10 +17,8 @@ namespace {
 std::string stage(const std::string& timer) {
     return R"({"objects": [
         {"name": "Hub", "components": [{"type": "PlayerState", "gameOver": "@GameOver"}]},
-        {"name": "healthbar", "components": [{"type": "HealthBarShrink", "gameOver": "@GameOver"}],
-         "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                      {"name": "damagedBar", "components": [{"type": "Image"}]},
-                      {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+        )" +
+           testsupport::healthBar(R"(, "gameOver": "@GameOver")") + R"(,
         {"name": "Clock", "components": [{"type": "TextLabel"},
             {"type": "Timer", "timeBar": 5, "portal": "@Portal", "gameOver": "@GameOver", )" +
            timer + R"(}]},

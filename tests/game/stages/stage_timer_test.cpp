@@ -13,6 +13,7 @@
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
 
 namespace {
 
@@ -31,10 +32,8 @@ std::string stage(const std::string& timer = R"("timeBar": 45)") {
            timer + R"(}]},
         {"name": "Hub", "components": [{"type": "PlayerState", "timeBar": 90, "gameOver": "@GameOver",
                                         "RespawnEnemy": ["@Walker"]}]},
-        {"name": "healthbar", "components": [{"type": "HealthBarShrink"}],
-         "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                      {"name": "damagedBar", "components": [{"type": "Image"}]},
-                      {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+        )" +
+           testsupport::healthBar() + R"(,
         {"name": "TimeSlider", "components": [{"type": "Slider", "maxValue": 1000}]},
         {"name": "Portal", "shown": false},
         {"name": "GameOver", "shown": false},

@@ -17,33 +17,21 @@
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/hud_scene.h"
+#include "support/ready_ads.h"
 
 namespace {
 
 using game::PlayerState;
 
-// Every advert is ready and ends at once; the placements shown are kept.
-class ReadyAds : public engine::AdProvider {
-public:
-    explicit ReadyAds(std::vector<std::string>& shown) : shown_(shown) {}
-    bool isReady(std::string_view) override { return true; }
-    void show(std::string_view placement, std::function<void(engine::AdResult)> done) override {
-        shown_.emplace_back(placement);
-        done(engine::AdResult::Finished);
-    }
+using testsupport::ReadyAds;
 
-private:
-    std::vector<std::string>& shown_;
-};
-
-constexpr const char* kStage = R"({"objects": [
+const std::string kStage = R"({"objects": [
     {"name": "Ads", "components": [{"type": "AdController"}]},
     {"name": "Hub", "components": [{"type": "PlayerState", "gameOver": "@GameOver",
                                     "PuaseMenu": "@Pause", "RespawnEnemy": ["@Walker", "@Bat"]}]},
-    {"name": "healthbar", "components": [{"type": "HealthBarShrink", "gameOver": "@GameOver"}],
-     "children": [{"name": "bar", "components": [{"type": "Image"}]},
-                  {"name": "damagedBar", "components": [{"type": "Image"}]},
-                  {"name": "healthAmount", "components": [{"type": "TextLabel"}]}]},
+    )" + testsupport::healthBar(R"(, "gameOver": "@GameOver")") +
+                           R"(,
     {"name": "Clock", "components": [{"type": "TextLabel"}, {"type": "Timer", "timeBar": 60}]},
     {"name": "GameOver", "shown": false},
     {"name": "Pause", "shown": false},

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/input/input_script.h"
 #include "engine/services/services.h"
 #include "engine/ui/control_router.h"
+#include "engine/ui/input_script.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/widget.h"
 #include "game/stages/Timer.h"

@@ -17,10 +17,10 @@
 //
 // tap and touch press the screen as a player's finger does: the control router
 // (engine/ui/control_router.h) decides what they reach, the same one the window's
-// touches go through. While a full-screen panel is shown, key goes to it (arrows
-// move its focus, Return presses, no key reaches the game); otherwise key, like stick,
-// down and up, sets the input state directly. click presses a button's operations
-// whatever is drawn over it.
+// touches go through (which is why scripts live with the UI, not with input).
+// While a full-screen panel is shown, key goes to it (arrows move its focus, Return
+// presses, no key reaches the game); otherwise key, like stick, down and up, sets the
+// input state directly. click presses a button's operations whatever is drawn over it.
 //
 // TIME is seconds since the run started, unscaled (the pause menu does not stop a
 // script); times never go backwards. Words with spaces go in double quotes

@@ -1,4 +1,4 @@
-#include "engine/ui/named_operation.h"
+#include "engine/core/named_operation.h"
 
 #include "engine/core/content_error.h"
 #include "engine/core/object.h"

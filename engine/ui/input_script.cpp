@@ -1,4 +1,4 @@
-#include "engine/input/input_script.h"
+#include "engine/ui/input_script.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/named_operation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/control_router.h"
-#include "engine/ui/named_operation.h"
 
 namespace engine {
 
