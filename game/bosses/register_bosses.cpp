@@ -1,11 +1,38 @@
 #include "engine/core/registry.h"
+#include "engine/gfx/animator.h"
+#include "engine/gfx/particle_effect.h"
+#include "engine/gfx/sprite_renderer.h"
+#include "engine/physics/body.h"
+#include "engine/physics/box_area.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
 #include "game/bosses/BossDamgad.h"
 #include "game/bosses/EmoijBossDestoy.h"
+#include "game/bosses/SkeletonBoss.h"
+#include "game/bosses/enemy_sekelton_boss.h"
 #include "game/bosses/register.h"
+#include "game/enemies/WeaponScript.h"
 
 namespace game {
+
+namespace {
+
+// The fields every boss on the boss frame has.
+template <class Boss>
+engine::TypeBuilder<Boss> addBoss(engine::TypeRegistry& r, const char* name) {
+    auto b = r.add<Boss>(name);
+    b.field("hasSpawn", &Boss::hasSpawn)
+        .field("attack", &Boss::attack)
+        .field("animvar", &Boss::animvar)
+        .field("target", &Boss::target)
+        .field("facingRight", &Boss::facingRight)
+        .field("boxCol", &Boss::boxCol)
+        .field("rig", &Boss::rig)
+        .field("render", &Boss::render);
+    return b;
+}
+
+}  // namespace
 
 void registerBosses(engine::TypeRegistry& r) {
     r.add<BossDamgad>("BossDamgad")
@@ -38,6 +65,18 @@ void registerBosses(engine::TypeRegistry& r) {
     r.add<EmoijBossDestoy>("EmoijBossDestoy")
         .field("Boss_Hp", &EmoijBossDestoy::Boss_Hp)
         .field("Explosion", &EmoijBossDestoy::Explosion);
+    addBoss<SkeletonBoss>(r, "SkeletonBoss")
+        .field("enemies", &SkeletonBoss::enemies)
+        .field("bossRun", &SkeletonBoss::bossRun)
+        .field("SOUL", &SkeletonBoss::SOUL)
+        .field("randx", &SkeletonBoss::randx)
+        .field("Where2Spawn", &SkeletonBoss::Where2Spawn);
+    r.add<enemy_sekelton_boss>("enemy_sekelton_boss")
+        .field("target", &enemy_sekelton_boss::target)
+        .field("facingRight", &enemy_sekelton_boss::facingRight)
+        .field("animvar", &enemy_sekelton_boss::animvar)
+        .field("Distance", &enemy_sekelton_boss::Distance)
+        .field("speed", &enemy_sekelton_boss::speed);
     r.classValue("BossDamgad.DmgCard", BossDamgad::DmgCard, true);
     r.classValue("BossDamgad.critDmg", BossDamgad::critDmg, true);
     r.classValue("BossDamgad.CritRate", BossDamgad::CritRate, true);
