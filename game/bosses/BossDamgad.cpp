@@ -10,6 +10,7 @@
 #include "engine/physics/contact.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
+#include "game/bosses/show.h"
 #include "game/combat/DamagePopup.h"
 #include "game/combat/HealthBarShrink.h"
 #include "game/combat/HitCounter.h"
@@ -19,14 +20,6 @@
 namespace game {
 
 using engine::Random;
-
-namespace {
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.get()) o->setActive(shown);
-}
-
-}  // namespace
 
 void BossDamgad::onStart() {
     healtShrink = findHealthBar(world());

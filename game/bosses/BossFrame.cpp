@@ -22,6 +22,10 @@ void BossFrame::onStart() {
     boxCol = gameObject().getComponent<engine::BoxArea>();
     rig = gameObject().getComponent<engine::Body>();
     render = gameObject().getComponentInChildren<engine::SpriteRenderer>();
+    beginCycle();
+}
+
+void BossFrame::beginCycle() {
     hasSpawn = false;
     enableGuns(false);
     animvar = gameObject().getComponentInChildren<engine::Animator>();

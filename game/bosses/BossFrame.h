@@ -46,6 +46,8 @@ public:
 protected:
     // The boss's choosing routine, begun before its first frame.
     virtual engine::Routine Choose() = 0;
+    // Guns off, the animator and the character found, the choosing routine begun.
+    void beginCycle();
     // Switches its own guns on or off; the dragon adds its special guns.
     virtual void enableGuns(bool on);
     // Asks each of its ready guns to fire.

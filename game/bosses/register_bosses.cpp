@@ -9,6 +9,8 @@
 #include "game/bosses/BossDamgad.h"
 #include "game/bosses/EmoijBossDestoy.h"
 #include "game/bosses/SkeletonBoss.h"
+#include "game/bosses/drago_Boss.h"
+#include "game/bosses/drago_special_shot.h"
 #include "game/bosses/enemy_sekelton_boss.h"
 #include "game/bosses/register.h"
 #include "game/enemies/WeaponScript.h"
@@ -77,6 +79,21 @@ void registerBosses(engine::TypeRegistry& r) {
         .field("animvar", &enemy_sekelton_boss::animvar)
         .field("Distance", &enemy_sekelton_boss::Distance)
         .field("speed", &enemy_sekelton_boss::speed);
+    addBoss<drago_Boss>(r, "drago_Boss")
+        .field("fire_Breath", &drago_Boss::fire_Breath)
+        .field("IsHard", &drago_Boss::IsHard)
+        .field("StateEffect2", &drago_Boss::StateEffect2)
+        .field("shelid", &drago_Boss::shelid)
+        .field("Sound1", &drago_Boss::Sound1)
+        .field("Sound2", &drago_Boss::Sound2)
+        .field("Sound3", &drago_Boss::Sound3)
+        .field("audioNo", &drago_Boss::audioNo);
+    r.add<drago_special_shot>("drago_special_shot")
+        .field("ShotDown", &drago_special_shot::ShotDown)
+        .field("Startpoint", &drago_special_shot::Startpoint)
+        .field("endpoint", &drago_special_shot::endpoint)
+        .field("randx", &drago_special_shot::randx)
+        .field("Where2Spawn", &drago_special_shot::Where2Spawn);
     r.classValue("BossDamgad.DmgCard", BossDamgad::DmgCard, true);
     r.classValue("BossDamgad.critDmg", BossDamgad::critDmg, true);
     r.classValue("BossDamgad.CritRate", BossDamgad::CritRate, true);
