@@ -9,10 +9,13 @@
 #include "game/bosses/BossDamgad.h"
 #include "game/bosses/EmoijBossDestoy.h"
 #include "game/bosses/SkeletonBoss.h"
+#include "game/bosses/UndeadSquarRespawm.h"
 #include "game/bosses/drago_Boss.h"
 #include "game/bosses/drago_special_shot.h"
 #include "game/bosses/enemy_sekelton_boss.h"
 #include "game/bosses/register.h"
+#include "game/bosses/undeadBossSpawn.h"
+#include "game/bosses/undead_BossScript.h"
 #include "game/enemies/WeaponScript.h"
 
 namespace game {
@@ -94,6 +97,32 @@ void registerBosses(engine::TypeRegistry& r) {
         .field("endpoint", &drago_special_shot::endpoint)
         .field("randx", &drago_special_shot::randx)
         .field("Where2Spawn", &drago_special_shot::Where2Spawn);
+    addBoss<undead_BossScript>(r, "undead_BossScript")
+        .field("bigAttack", &undead_BossScript::bigAttack)
+        .field("bossAttack", &undead_BossScript::bossAttack)
+        .field("pointAttack", &undead_BossScript::pointAttack)
+        .field("Sound1", &undead_BossScript::Sound1)
+        .field("Sound2", &undead_BossScript::Sound2)
+        .field("Sound3", &undead_BossScript::Sound3)
+        .field("Sound4", &undead_BossScript::Sound4)
+        .field("Sound5", &undead_BossScript::Sound5)
+        .field("audioNo", &undead_BossScript::audioNo);
+    r.add<undeadBossSpawn>("undeadBossSpawn")
+        .field("Shot", &undeadBossSpawn::Shot)
+        .field("pointRespawn", &undeadBossSpawn::pointRespawn);
+    r.add<UndeadSquarRespawm>("UndeadSquarRespawm")
+        .field("PointOfShow", &UndeadSquarRespawm::PointOfShow)
+        .field("ExplosionRespawm", &UndeadSquarRespawm::ExplosionRespawm)
+        .field("RandX1", &UndeadSquarRespawm::RandX1)
+        .field("RandX2", &UndeadSquarRespawm::RandX2)
+        .field("RandY1", &UndeadSquarRespawm::RandY1)
+        .field("RandY2", &UndeadSquarRespawm::RandY2)
+        .field("RandX", &UndeadSquarRespawm::RandX)
+        .field("RandY", &UndeadSquarRespawm::RandY)
+        .field("Where2Spawn", &UndeadSquarRespawm::Where2Spawn)
+        .field("RespForPlayer", &UndeadSquarRespawm::RespForPlayer)
+        .field("Player", &UndeadSquarRespawm::Player)
+        .field("PlayerPosition", &UndeadSquarRespawm::PlayerPosition);
     r.classValue("BossDamgad.DmgCard", BossDamgad::DmgCard, true);
     r.classValue("BossDamgad.critDmg", BossDamgad::critDmg, true);
     r.classValue("BossDamgad.CritRate", BossDamgad::CritRate, true);
