@@ -6,10 +6,13 @@
 #include "engine/physics/box_area.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
+#include "game/bosses/Boss2spawmEnmey.h"
 #include "game/bosses/BossDamgad.h"
 #include "game/bosses/EmoijBossDestoy.h"
+#include "game/bosses/RandomEnemySpam4Boss.h"
 #include "game/bosses/SkeletonBoss.h"
 #include "game/bosses/UndeadSquarRespawm.h"
+#include "game/bosses/boss1Script.h"
 #include "game/bosses/drago_Boss.h"
 #include "game/bosses/drago_special_shot.h"
 #include "game/bosses/enemy_sekelton_boss.h"
@@ -34,6 +37,28 @@ engine::TypeBuilder<Boss> addBoss(engine::TypeRegistry& r, const char* name) {
         .field("boxCol", &Boss::boxCol)
         .field("rig", &Boss::rig)
         .field("render", &Boss::render);
+    return b;
+}
+
+// The fields both arena spawners have.
+template <class Spawner>
+engine::TypeBuilder<Spawner> addArenaSpawner(engine::TypeRegistry& r, const char* name) {
+    auto b = r.add<Spawner>(name);
+    b.field("enemy1", &Spawner::enemy1)
+        .field("enemy2", &Spawner::enemy2)
+        .field("enemy3", &Spawner::enemy3)
+        .field("enemy4", &Spawner::enemy4)
+        .field("enemR1", &Spawner::enemR1)
+        .field("enemR2", &Spawner::enemR2)
+        .field("enemR3", &Spawner::enemR3)
+        .field("enemR4", &Spawner::enemR4)
+        .field("enemR5", &Spawner::enemR5)
+        .field("spawmRate", &Spawner::spawmRate)
+        .field("nextSpawm", &Spawner::nextSpawm)
+        .field("randx", &Spawner::randx)
+        .field("Where2Spawn", &Spawner::Where2Spawn)
+        .field("WhatToSpawm", &Spawner::WhatToSpawm)
+        .field("Boss_Hp", &Spawner::Boss_Hp);
     return b;
 }
 
@@ -123,6 +148,33 @@ void registerBosses(engine::TypeRegistry& r) {
         .field("RespForPlayer", &UndeadSquarRespawm::RespForPlayer)
         .field("Player", &UndeadSquarRespawm::Player)
         .field("PlayerPosition", &UndeadSquarRespawm::PlayerPosition);
+    r.add<boss1Script>("boss1Script")
+        .field("attack", &boss1Script::attack)
+        .field("animvar", &boss1Script::animvar)
+        .field("target", &boss1Script::target)
+        .field("enemy", &boss1Script::enemy)
+        .field("trapShot", &boss1Script::trapShot)
+        .field("Shot", &boss1Script::Shot)
+        .field("randx", &boss1Script::randx)
+        .field("Where2Spawn", &boss1Script::Where2Spawn)
+        .field("hp", &boss1Script::hp);
+    addArenaSpawner<Boss2spawmEnmey>(r, "Boss2spawmEnmey")
+        .field("Startpoint", &Boss2spawmEnmey::Startpoint)
+        .field("endpoint", &Boss2spawmEnmey::endpoint);
+    addArenaSpawner<RandomEnemySpam4Boss>(r, "RandomEnemySpam4Boss")
+        .field("X1", &RandomEnemySpam4Boss::X1)
+        .field("X2", &RandomEnemySpam4Boss::X2)
+        .field("boss", &RandomEnemySpam4Boss::boss)
+        .field("Emoij_Enemy1", &RandomEnemySpam4Boss::Emoij_Enemy1)
+        .field("Emoij_Enemy2", &RandomEnemySpam4Boss::Emoij_Enemy2)
+        .field("Emoij_Enemy3", &RandomEnemySpam4Boss::Emoij_Enemy3)
+        .field("box1", &RandomEnemySpam4Boss::box1)
+        .field("box2", &RandomEnemySpam4Boss::box2)
+        .field("box3", &RandomEnemySpam4Boss::box3)
+        .field("boss_sprite", &RandomEnemySpam4Boss::boss_sprite)
+        .field("boss_Died", &RandomEnemySpam4Boss::boss_Died)
+        .field("Emoij_Enemy_sprite", &RandomEnemySpam4Boss::Emoij_Enemy_sprite)
+        .field("Emoij_box_sprite", &RandomEnemySpam4Boss::Emoij_box_sprite);
     r.classValue("BossDamgad.DmgCard", BossDamgad::DmgCard, true);
     r.classValue("BossDamgad.critDmg", BossDamgad::critDmg, true);
     r.classValue("BossDamgad.CritRate", BossDamgad::CritRate, true);
