@@ -31,7 +31,7 @@ protected:
     }
     engine::GameObject& boss() { return named("Boss_Skeleton"); }
     SkeletonBoss& skeleton() { return *boss().getComponent<SkeletonBoss>(); }
-    int shots() { return count("Bullet_Boss") + count("Bullet_Enemy"); }
+    int shots() { return count("Bullet_Boss") + count("Boss_Bolt"); }
     // Through the pause into the attack the queued roll picks.
     void forceAttack(int attack) {
         Random::queue(attack);
