@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Skeleton, GunsStaySilentInTheFirstStepAndWhileTheGateIsShut) {
-    load();
+    load({-15, 0});  // far enough that no shot reaches it within the test
     EXPECT_FALSE(boss().getComponent<engine::BoxArea>()->enabled());
     Random::queue(2);                 // the volley, after the pause
     game::WeaponScript::Shot = true;  // open by someone else before the boss's first step
