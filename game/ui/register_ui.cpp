@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
 #include "engine/gfx/animator.h"
 #include "engine/ui/slider.h"
@@ -5,6 +6,9 @@
 #include "game/ui/CanvasScript.h"
 #include "game/ui/ControllingCameraAspectScript.h"
 #include "game/ui/ControlsLayout.h"
+#include "game/ui/Dailogue.h"
+#include "game/ui/DailogueManger.h"
+#include "game/ui/DailogueTrigger.h"
 #include "game/ui/GameSettings.h"
 #include "game/ui/SettingsMenu.h"
 #include "game/ui/SoundCue.h"
@@ -65,6 +69,22 @@ void registerUi(engine::TypeRegistry& r) {
     r.classValue("enemySound.Isdo", enemySound::Isdo);
     r.classValue("jwelSound.Isdo", jwelSound::Isdo);
     r.classValue("GameOverSound.Isdo", GameOverSound::Isdo);
+    r.add<Dailogue>("Dailogue")
+        .field("Dailoug_Name", &Dailogue::Dailoug_Name)
+        .field("sentences", &Dailogue::sentences);
+    r.add<DailogueManger>("DailogueManger")
+        .field("Text_Name", &DailogueManger::Text_Name)
+        .field("dailogue_Text", &DailogueManger::dailogue_Text)
+        .field("Dailogue_Panel", &DailogueManger::Dailogue_Panel)
+        .field("anotherScene", &DailogueManger::anotherScene)
+        .field("stage", &DailogueManger::stage)
+        .op("DisplayNextSentance", &DailogueManger::DisplayNextSentance)
+        .op("EndDialogue", &DailogueManger::EndDialogue);
+    r.add<DailogueTrigger>("DailogueTrigger")
+        .field("dailogue", &DailogueTrigger::dailogue)
+        .field("Dailogue_Panel", &DailogueTrigger::Dailogue_Panel)
+        .field("Auto_Strat", &DailogueTrigger::Auto_Strat)
+        .op("TriggerDialogue", &DailogueTrigger::TriggerDialogue);
 }
 
 }  // namespace game

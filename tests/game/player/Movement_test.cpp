@@ -417,7 +417,7 @@ TEST_F(MovementTest, BadGroundLayerIsRefusedWithWhereItIs) {
     EXPECT_EQ(world->lastError(),
               R"(assets/scenes/X.json: objects[3].overrides.Collision.groundLayer: unknown layer )"
               R"("Grund" (layers: "Default", "Ground", "Player", "Enemy", "Shot", "Pickup", "UI", )"
-              R"("EnemyShot", "Collect"))");
+              R"("EnemyShot", "Collect", "Boss"))");
 }
 
 TEST_F(MovementTest, MissingBodyOrCollisionIsReportedOnceAndNothingRuns) {

@@ -1,0 +1,54 @@
+#pragma once
+// The dragon boss. Each pause (3 s) raises its shield for the second half; then one
+// of three attacks, equally likely: fire breath (3 s), a 0.5 s burst of its ordinary
+// guns, or a 0.5 s burst of its special guns. Every attack ends with one roar. A pause
+// that ends with the boss's hit points below 60001 turns it hard for good: its state
+// effect shows and each attack is followed by another, three times in four, without
+// a pause.
+#include <string>
+#include <vector>
+
+#include "game/bosses/BossFrame.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class SpecialWepnScript;
+
+class drago_Boss : public BossFrame {
+public:
+    static constexpr int kHardBelow = 60001;                                 // hit points
+    static constexpr float kShieldAfter = 1.5f, kBreath = 3, kBurst = 0.5f;  // seconds
+
+    std::vector<engine::Ref<SpecialWepnScript>> SpecialShot;
+    engine::Ref<engine::GameObject> fire_Breath, StateEffect2, shelid;
+    bool IsHard = false;
+    std::string Sound1, Sound2, Sound3;  // the roars
+    engine::Ref<engine::AudioSource> audSrc;
+    int audioNo = 0;
+
+    void onCreated() override;
+    void onStart() override;
+
+protected:
+    engine::Routine Choose() override;
+    void enableGuns(bool on) override;
+    void fireGuns() override;
+
+private:
+    engine::Routine Sheild();
+    engine::Routine breath();
+    engine::Routine shot();
+    engine::Routine spell();
+    // Begins attack 1 to 3, or for anything else the pause.
+    void begin(int which);
+    // After an attack: in hard mode the follow-up roll, else the pause.
+    void next();
+    void sound();
+    void setPose(std::string_view on);
+};
+
+}  // namespace game
