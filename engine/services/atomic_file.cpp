@@ -46,8 +46,21 @@ std::string tempSuffix() {
 
 }  // namespace
 
-std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
+std::optional<std::string> writeFileAtomic(const std::filesystem::path& link,
                                            std::span<const std::uint8_t> bytes) {
+    // A symbolic link is written through: its target is replaced, the link stays.
+    std::filesystem::path target = link;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(link, ec)) {
+        target = std::filesystem::weakly_canonical(link, ec);
+        if (ec) return "cannot write " + link.string() + ": " + ec.message();
+    }
+    // The new file keeps the permissions the player gave the old one.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return "cannot write " + target.string() + ": not a regular file";
+
     std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     if (target.filename().empty()) return "cannot write " + target.string() + ": not a file name";
@@ -67,6 +80,8 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
     };
     {
         Fd file(fd);
+        if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0)
+            return abandon(failure("cannot set the permissions of", temp, errno));
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
@@ -92,7 +107,9 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
 std::optional<std::string> readFileBounded(const std::filesystem::path& path, std::size_t maxBytes,
                                            std::vector<std::uint8_t>& out) {
     maxBytes = std::min<std::size_t>(maxBytes, SIZE_MAX - 1);
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe at the path is refused below instead of waiting for
+    // a writer; it makes no difference to a regular file.
+    Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) return failure("cannot open", path, errno);
     struct stat st {};
     if (::fstat(file.get(), &st) != 0) return failure("cannot read", path, errno);

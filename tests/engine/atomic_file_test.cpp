@@ -42,12 +42,12 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldStateAndNoTemporaryFile) {
     auto err = engine::writeFileAtomic(missing, bytesOf("x"));
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find((dir.path() / "no").string()), std::string::npos) << *err;
-    // The target is a non-empty directory: the rename fails, the directory stays as it was.
+    // The target is a directory: it is refused and stays as it was.
     auto target = dir.path() / "player.fun";
     std::filesystem::create_directories(target / "inside");
     err = engine::writeFileAtomic(target, bytesOf("x"));
     ASSERT_TRUE(err.has_value());
-    EXPECT_NE(err->find("cannot replace"), std::string::npos) << *err;
+    EXPECT_NE(err->find("not a regular file"), std::string::npos) << *err;
     EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
     EXPECT_EQ(entries(dir.path()), 1u);
 }

@@ -24,10 +24,12 @@ TEST(AppHeadless, SandboxWritesItsLineAfterOneSecondOfGameTime) {
     const std::string line = "Sandbox: one second of game time";
     auto before = runProcess(GAME_BINARY, {"--headless", "--scene", "Sandbox", "--frames", "59"});
     EXPECT_EQ(before.exitCode, 0) << before.err;
-    EXPECT_EQ(before.out.find(line), std::string::npos);
+    EXPECT_EQ(before.err.find(line), std::string::npos);
     auto at = runProcess(GAME_BINARY, {"--headless", "--scene", "Sandbox", "--frames", "60"});
     EXPECT_EQ(at.exitCode, 0) << at.err;
-    EXPECT_NE(at.out.find(line), std::string::npos) << at.out;
+    // A log line: on standard error, never among what a flag prints on standard output.
+    EXPECT_NE(at.err.find(line), std::string::npos) << at.err;
+    EXPECT_EQ(at.out, "");
 }
 
 TEST(AppHeadless, DumpSceneShowsTheCrateRestingOnTheGround) {
