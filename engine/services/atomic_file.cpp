@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,11 +39,28 @@ private:
     int fd_;
 };
 
+// A temporary file is ".<target name>.tmp-<pid>-<count>-<clock>".
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::string tempSuffix() {
     static std::atomic<unsigned> counter{0};
     auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+    return std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++) + "-" +
            std::to_string(static_cast<unsigned long long>(now) & 0xFFFFFF);
+}
+
+// The process that made a temporary file of ours, or nothing for any other name.
+std::optional<pid_t> writerOf(const std::string& name) {
+    if (!name.starts_with('.')) return std::nullopt;
+    std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || mark < 2) return std::nullopt;
+    const char* first = name.data() + mark + kTempMark.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc() || pid <= 0 || end == last || *end != '-') return std::nullopt;
+    return pid;
 }
 
 }  // namespace
@@ -102,6 +121,16 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& link,
     if (::fsync(d.get()) != 0 && errno != EINVAL)
         return failure("saved, but cannot flush directory", dir, errno);
     return std::nullopt;
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        auto pid = writerOf(entry.path().filename().string());
+        if (!pid || *pid == ::getpid()) continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;  // still running
+        if (entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
+    }
 }
 
 std::optional<std::string> readFileBounded(const std::filesystem::path& path, std::size_t maxBytes,

@@ -20,6 +20,11 @@ namespace engine {
 std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
                                            std::span<const std::uint8_t> bytes);
 
+// Removes the temporary files that writeFileAtomic left in `dir` when its process was
+// killed midway: those of processes that no longer run. Those of this process and of
+// running ones may be a write in progress and stay.
+void removeStaleTemporaryFiles(const std::filesystem::path& dir);
+
 // Reads a whole regular file of at most maxBytes into out. Returns a message on failure
 // (missing, unreadable, not a regular file, larger than maxBytes).
 std::optional<std::string> readFileBounded(const std::filesystem::path& path, std::size_t maxBytes,

@@ -1,6 +1,7 @@
 #include "game/state/saveSystem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -35,22 +36,42 @@ std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file
                                                std::string& error) {
     namespace fs = std::filesystem;
     const std::string prefix = file.filename().string() + ".unreadable-";
-    fs::path aside = file;
-    aside.replace_filename(prefix + utcStamp());
-    for (int n = 2; fs::exists(fs::symlink_status(aside)); ++n)
-        aside.replace_filename(prefix + utcStamp() + "-" + std::to_string(n));
+    auto keptFiles = [&] {
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+             it.increment(ec))
+            if (it->path().filename().string().starts_with(prefix)) found.push_back(it->path());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    // Several in one second are numbered after those already there, zero-padded, so
+    // that the names sort in time order.
+    const std::string stamped = prefix + utcStamp();
+    const auto before = keptFiles();
+    int n = static_cast<int>(std::count_if(before.begin(), before.end(), [&](const fs::path& p) {
+        return p.filename().string().starts_with(stamped);
+    }));
     std::error_code ec;
+    auto taken = [&](const fs::path& p) {
+        return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+    };
+    fs::path aside = file;
+    aside.replace_filename(stamped);
+    if (n > 0 || taken(aside)) {
+        do {
+            char count[16];
+            std::snprintf(count, sizeof count, "-%04d", ++n);
+            aside.replace_filename(stamped + count);
+        } while (taken(aside));
+    }
     fs::rename(file, aside, ec);
     if (ec) {
         error = "cannot move " + file.string() + " aside: " + ec.message();
         return std::nullopt;
     }
-    std::vector<fs::path> older;
-    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec))
-        if (entry.path().filename().string().starts_with(prefix)) older.push_back(entry.path());
-    // The time stamps sort in time order.
-    std::sort(older.begin(), older.end());
-    for (std::size_t i = 0; i + kept < older.size(); ++i) fs::remove(older[i], ec);
+    const auto all = keptFiles();
+    for (std::size_t i = 0; i + kept < all.size(); ++i) fs::remove(all[i], ec);
     return aside;
 }
 
