@@ -57,6 +57,7 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
     auto badScene = dir.write("assets/scenes/Broken.json",
                               R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     dir.write("assets/project.json", R"({"scenes": ["Broken"]})");
+    const std::string longName = (dir.path() / std::string(300, 'd')).string();
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -73,6 +74,11 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
         {{"--headless", "--frames", "x"}, "--frames needs a whole number of frames, got \"x\""},
         {{"--headless", "--scene", "Sandbox"}, "--headless needs --frames N or --seconds S"},
         {{"--bogus"}, "unknown argument \"--bogus\""},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--data-dir", longName},
+         "cannot create the data directory " + longName + ": File name too long"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--data-dir", badScript.string()},
+         "cannot create the data directory " + badScript.string() +
+             ": a file of that name is in the way"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(testsupport::refusedWithOneLine(runProcess(GAME_BINARY, c.args), c.says));
