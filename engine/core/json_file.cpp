@@ -71,14 +71,17 @@ std::string displayPath(const std::filesystem::path& file) {
     return rel.string();
 }
 
-nlohmann::json readJsonFile(const std::filesystem::path& file) {
-    // The kind of file is checked first: a directory would read as empty text and a
-    // pipe would wait for a writer.
+std::string unreadableFileCause(const std::filesystem::path& file) {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
-    if (ec) throw ContentError(displayPath(file) + ": cannot be read: " + ec.message());
-    if (!std::filesystem::is_regular_file(status))
-        throw ContentError(displayPath(file) + ": cannot be read: not a regular file");
+    if (ec) return "cannot be read: " + ec.message();
+    if (!std::filesystem::is_regular_file(status)) return "cannot be read: not a regular file";
+    return {};
+}
+
+nlohmann::json readJsonFile(const std::filesystem::path& file) {
+    if (std::string cause = unreadableFileCause(file); !cause.empty())
+        throw ContentError(displayPath(file) + ": " + cause);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(displayPath(file) + ": cannot be read (missing or no permission)");
     std::ostringstream text;

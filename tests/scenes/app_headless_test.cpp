@@ -54,6 +54,7 @@ TEST(AppHeadless, DumpSceneShowsTheCrateRestingOnTheGround) {
 TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
     testsupport::TempDir dir;
     auto badScript = dir.write("bad.txt", "0 stick 1 0\n0.5 jump\n");
+    auto noSuchKey = dir.write("keys.txt", "0 key NOSUCHKEY down\n");
     auto badScene = dir.write("assets/scenes/Broken.json",
                               R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     dir.write("assets/project.json", R"({"scenes": ["Broken"]})");
@@ -68,6 +69,10 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
         {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input",
           (dir.path() / "none.txt").string()},
          "none.txt"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", dir.path().string()},
+         dir.path().string() + ": cannot be read: not a regular file"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", noSuchKey.string()},
+         noSuchKey.string() + ":1: unknown key \"NOSUCHKEY\""},
         {{"--headless", "--assets", (dir.path() / "assets").string(), "--scene", "Broken",
           "--frames", "1"},
          "scenes/Broken.json: objects[0].components[0]: unknown component type \"Nope\""},
