@@ -89,7 +89,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void load(const nlohmann::json& j, T& v, LoadContext& ctx) {
         if (!j.is_number()) ctx.fail("expected a number, got " + describeJson(j));
         v = j.get<T>();
-        if (!std::isfinite(v)) ctx.fail("the number " + j.dump() + " is out of range for this field");
+        if (!std::isfinite(v))
+            ctx.fail("the number " + j.dump() + " is out of range for this field");
     }
     static nlohmann::json dump(T v) { return v; }
 };

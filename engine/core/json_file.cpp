@@ -46,8 +46,8 @@ std::string placeOfError(std::string_view text) {
     std::string_view before = text.substr(0, std::min(sax.offset, text.size()));
     std::size_t line = 1 + std::count(before.begin(), before.end(), '\n');
     std::size_t lineStart = before.rfind('\n');
-    std::size_t column = lineStart == std::string_view::npos ? before.size()
-                                                             : before.size() - lineStart - 1;
+    std::size_t column =
+        lineStart == std::string_view::npos ? before.size() : before.size() - lineStart - 1;
     return "at line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 

@@ -42,8 +42,8 @@ constexpr ActionForm kActions[] = {
 
 // The keys a key line may name: those the game reads (Z fires, X turns gravity over)
 // and those that work a full-screen panel.
-constexpr std::string_view kKeys[] = {"Z",  "X", "Left", "Right", "Up",     "Down",  "A",
-                                      "D",  "W", "S",    "Return", "Space", "Escape"};
+constexpr std::string_view kKeys[] = {"Z", "X", "Left", "Right",  "Up",    "Down",  "A",
+                                      "D", "W", "S",    "Return", "Space", "Escape"};
 
 // One line being read; fail() throws with the file and line in front.
 struct LineReader {
@@ -125,7 +125,8 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
             e.name = t[2];
             if (std::find(std::begin(kKeys), std::end(kKeys), e.name) == std::end(kKeys)) {
                 std::string known;
-                for (std::string_view k : kKeys) known += (known.empty() ? "" : ", ") + std::string(k);
+                for (std::string_view k : kKeys)
+                    known += (known.empty() ? "" : ", ") + std::string(k);
                 r.fail("unknown key \"" + e.name + "\" (known: " + known + ")");
             }
             if (t[3] != "down" && t[3] != "up")

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,9 +45,8 @@ constexpr std::string_view kTempMark = ".tmp-";
 std::string tempSuffix() {
     static std::atomic<unsigned> counter{0};
     auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return std::string(kTempMark) + std::to_string(::getpid()) + "-" +
-           std::to_string(counter++) + "-" +
-           std::to_string(static_cast<unsigned long long>(now) & 0xFFFFFF);
+    return std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+           "-" + std::to_string(static_cast<unsigned long long>(now) & 0xFFFFFF);
 }
 
 // The process that made a temporary file of ours, or nothing for any other name.

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "support/temp_dir.h"
 
@@ -57,8 +57,8 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldStateAndNoTemporaryFile) {
 TEST(AtomicFile, AWriteGoesThroughALinkAndKeepsTheFilesPermissions) {
     testsupport::TempDir dir;
     auto real = dir.write("elsewhere/save.bin", "old");
-    std::filesystem::permissions(real, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     auto link = dir.path() / "player.fun";
     std::filesystem::create_symlink(real, link);
     ASSERT_EQ(engine::writeFileAtomic(link, bytesOf("new")), std::nullopt);
@@ -78,9 +78,8 @@ TEST(AtomicFile, TemporaryFilesOfProcessesThatAreGoneAreRemoved) {
     const std::string ours = ".player.fun.tmp-" + std::to_string(::getpid()) + "-0-1";
     const std::string stale = ".player.fun.tmp-" + std::to_string(gone) + "-3-77";
     // Not of our naming, though one names the same process.
-    for (const std::string& name :
-         {std::string("player.fun"), std::string(".player.fun.tmp-x"),
-          "notes.tmp-" + std::to_string(gone) + "-2"})
+    for (const std::string& name : {std::string("player.fun"), std::string(".player.fun.tmp-x"),
+                                    "notes.tmp-" + std::to_string(gone) + "-2"})
         dir.write(name, "kept");
     dir.write(ours, "in progress");
     dir.write(stale, "left by a kill");

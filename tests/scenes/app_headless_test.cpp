@@ -134,9 +134,8 @@ TEST(AppHeadless, BadAssetFilesAreRefusedWithTheFileAndThePlace) {
         if (!c.files.count("project.json")) dir.write("project.json", R"({"scenes": ["S"]})");
         for (const auto& [name, text] : c.files) dir.write(name, text);
         EXPECT_TRUE(testsupport::refusedWithOneLine(
-            runProcess(GAME_BINARY,
-                       {"--headless", "--assets", dir.path().string(), "--scene", "S", "--frames",
-                        "1"}),
+            runProcess(GAME_BINARY, {"--headless", "--assets", dir.path().string(), "--scene", "S",
+                                     "--frames", "1"}),
             c.says));
     }
 }

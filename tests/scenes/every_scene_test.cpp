@@ -22,7 +22,8 @@ TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
     // line the sandbox writes on purpose; nothing else.
     std::istringstream lines(r.err);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line.starts_with("not found save") || line == "Sandbox: one second of game time")
+        EXPECT_TRUE(line.starts_with("not found save") ||
+                    line == "Sandbox: one second of game time")
             << line;
 }
 

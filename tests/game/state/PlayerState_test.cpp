@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
@@ -247,12 +247,15 @@ TEST_F(Hub, AFileThatFailedToLoadIsMovedAsideBeforeTheNextSaveAndAFewAreKept) {
     auto good = fileBytes(savePath());
     std::string asText(good.begin(), good.end());
     auto otherClass = good;
-    std::copy_n("playerDatb", 10, otherClass.begin() + static_cast<long>(asText.find("playerData")));
+    std::copy_n("playerDatb", 10,
+                otherClass.begin() + static_cast<long>(asText.find("playerData")));
     // A pipe first: it must neither hang the load nor block the save.
     std::filesystem::remove(savePath());
     ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
     const std::vector<std::vector<char>> damaged = {
-        std::vector<char>(good.begin(), good.begin() + 40), otherClass, std::vector<char>(9, 'x'),
+        std::vector<char>(good.begin(), good.begin() + 40),
+        otherClass,
+        std::vector<char>(9, 'x'),
         {}};
     auto& hub = *object("Hub").getComponent<PlayerState>();
     for (std::size_t round = 0; round <= damaged.size(); ++round) {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "engine/services/atomic_file.h"
 #include "support/run_process.h"
