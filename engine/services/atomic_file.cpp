@@ -124,11 +124,12 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& link,
 
 void removeStaleTemporaryFiles(const std::filesystem::path& dir) {
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        auto pid = writerOf(entry.path().filename().string());
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        auto pid = writerOf(it->path().filename().string());
         if (!pid || *pid == ::getpid()) continue;
         if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;  // still running
-        if (entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
+        std::error_code removeError;
+        if (it->is_regular_file(removeError)) std::filesystem::remove(it->path(), removeError);
     }
 }
 
