@@ -54,6 +54,13 @@ int main(int argc, char** argv) {
 
     engine::World world(registry, project);
     if (!opts.dataDir.empty()) world.services().setDataDir(opts.dataDir);
+    // A timedemo without --data-dir saves in a folder of its own, opened later.
+    if (!timedemo || !opts.dataDir.empty()) {
+        const std::string& problem = world.services().openDataDir();
+        // A player in the window plays on without saving; a scripted run stops here.
+        if (!problem.empty() && !windowed) return fail(problem);
+        if (!problem.empty()) engine::Log::error(problem + ": the game cannot save");
+    }
     world.services().setScreenSize(opts.width, opts.height);
 
     std::string scene = opts.scene;

@@ -1,6 +1,7 @@
 #include "engine/core/fields.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -25,7 +26,9 @@ std::string describeJson(const nlohmann::json& j) {
 namespace {
 float numberAt(const nlohmann::json& j, size_t i, LoadContext& ctx) {
     if (!j[i].is_number()) ctx.fail("expected numbers in the array, got " + describeJson(j[i]));
-    return j[i].get<float>();
+    const auto v = j[i].get<float>();
+    if (!std::isfinite(v)) ctx.fail("the number " + j[i].dump() + " is out of range");
+    return v;
 }
 void expectArray(const nlohmann::json& j, size_t min, size_t max, LoadContext& ctx,
                  const char* what) {

@@ -9,10 +9,13 @@
 //   Ref<SomeComponent>                   "@Path/To/Object": that object's SomeComponent
 //   TemplateRef                          "#TemplateName" or null
 //   std::vector<any of these>            a JSON array
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +75,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void load(const nlohmann::json& j, T& v, LoadContext& ctx) {
         if (!j.is_number_integer()) ctx.fail("expected a whole number, got " + describeJson(j));
+        // A number outside the field's type would wrap to some other value.
+        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>())
+                                                 : std::in_range<T>(j.get<std::int64_t>());
+        if (!fits) ctx.fail("the number " + j.dump() + " is out of range for this field");
         v = j.get<T>();
     }
     static nlohmann::json dump(T v) { return v; }
@@ -82,6 +89,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void load(const nlohmann::json& j, T& v, LoadContext& ctx) {
         if (!j.is_number()) ctx.fail("expected a number, got " + describeJson(j));
         v = j.get<T>();
+        if (!std::isfinite(v))
+            ctx.fail("the number " + j.dump() + " is out of range for this field");
     }
     static nlohmann::json dump(T v) { return v; }
 };

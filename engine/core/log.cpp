@@ -13,11 +13,12 @@ LogState& state() {
     static LogState s;
     return s;
 }
+// Every line goes to standard error: standard output carries only what a flag asked
+// to print (the dumps, the timedemo's figures).
 void consoleSink(const LogLine& line) {
-    std::FILE* out = line.error ? stderr : stdout;
-    std::fwrite(line.text.data(), 1, line.text.size(), out);
-    std::fputc('\n', out);
-    std::fflush(out);
+    std::fwrite(line.text.data(), 1, line.text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 }  // namespace
 

@@ -18,8 +18,8 @@ public:
     static void info(std::string_view text);
     static void error(std::string_view text);
 
-    // Where lines go besides the kept list. Default: stdout for plain lines and
-    // stderr for errors. Set an empty function to keep lines silent.
+    // Where lines go besides the kept list. Default: standard error, for every line.
+    // Set an empty function to keep lines silent.
     static void setSink(std::function<void(const LogLine&)> sink);
     static void printToConsole();
 

@@ -1,6 +1,8 @@
 #include "engine/core/scene_builder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "engine/core/fields.h"
 #include "engine/core/json_file.h"
@@ -12,6 +14,17 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDepth = 64;
+// Positions, angles in degrees and scales beyond this are refused: physics loses all
+// precision far out and asserts on values it cannot represent.
+constexpr float kMaxWorldValue = 1e6f;
+
+Vec3 withinWorld(Vec3 v, LoadContext& ctx) {
+    for (float c : {v.x, v.y, v.z})
+        if (!(std::fabs(c) <= kMaxWorldValue))
+            ctx.fail("the value " + nlohmann::json(c).dump() +
+                     " is beyond the world's size (at most 1000000)");
+    return v;
+}
 
 const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "shown",
                                    "position",   "rotation", "scale",    "surviveLoads",
@@ -73,12 +86,14 @@ BuiltTree SceneBuilder::buildSceneJson(const nlohmann::json& scene, const std::s
 
 bool SceneBuilder::templateExists(std::string_view name) {
     if (templates_.count(name)) return true;
-    try {
-        templateJson(name);
-        return true;
-    } catch (const ContentError&) {
+    if (name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
         return false;
-    }
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(world_.project().templatePath(name), ec);
+    if (status.type() == std::filesystem::file_type::not_found) return false;
+    templateJson(name);
+    return true;
 }
 
 const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
@@ -92,10 +107,10 @@ const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
 }
 
 BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
-    return buildTemplate(name, nullptr);
+    return buildTemplate(name, nullptr, 0);
 }
 
-BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer) {
+BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer, int depth) {
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
         throw ContentError(displayPath(world_.project().templatePath(name)) +
                            ": the template contains itself");
@@ -110,7 +125,7 @@ BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer)
     ctx.templateExists = [this](std::string_view n) { return templateExists(n); };
     ctx.project = &world_.project();
     BuiltTree tree;
-    tree.roots.push_back(buildObject(j, "", nullptr, tree, ctx, 0));
+    tree.roots.push_back(buildObject(j, "", nullptr, tree, ctx, depth));
     resolveRefs(ctx, tree.roots, outer);
     return tree;
 }
@@ -169,7 +184,7 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
         if (!tj.is_string()) ctx.fail("expected a template name");
         if (!templateExists(tj.get<std::string>()))
             ctx.fail("no template \"" + tj.get<std::string>() + "\"");
-        BuiltTree sub = buildTemplate(tj.get<std::string>(), &ctx);
+        BuiltTree sub = buildTemplate(tj.get<std::string>(), &ctx, depth);
         o = sub.roots.front();
         for (auto& obj : sub.objects) tree.objects.push_back(std::move(obj));
         if (parent) o->setParent(parent, false);
@@ -196,26 +211,29 @@ GameObject* SceneBuilder::buildObject(const nlohmann::json& j, const std::string
     if (read("shown", shown)) o->activeSelf_ = shown;
     read("surviveLoads", o->surviveLoads_);
     Vec3 v;
-    if (read("position", v)) o->transform.setLocalPosition(v);
+    if (read("position", v)) o->transform.setLocalPosition(withinWorld(v, ctx));
     if (j.contains("rotation")) {
         ctx.where = at("rotation");
         if (j["rotation"].is_number()) {
-            o->transform.setLocalEulerAngles({0, 0, j["rotation"].get<float>()});
+            float angle = 0;
+            FieldCodec<float>::load(j["rotation"], angle, ctx);
+            o->transform.setLocalEulerAngles(withinWorld({0, 0, angle}, ctx));
         } else {
             FieldCodec<Vec3>::load(j["rotation"], v, ctx);
-            o->transform.setLocalEulerAngles(v);
+            o->transform.setLocalEulerAngles(withinWorld(v, ctx));
         }
     }
     if (j.contains("scale")) {
         ctx.where = at("scale");
         const auto& s = j["scale"];
         if (s.is_number()) {
-            float f = s.get<float>();
-            o->transform.setLocalScale({f, f, f});
+            float f = 1;
+            FieldCodec<float>::load(s, f, ctx);
+            o->transform.setLocalScale(withinWorld({f, f, f}, ctx));
         } else {
             FieldCodec<Vec3>::load(s, v, ctx);
             if (s.size() == 2) v.z = 1;
-            o->transform.setLocalScale(v);
+            o->transform.setLocalScale(withinWorld(v, ctx));
         }
     }
 

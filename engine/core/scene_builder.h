@@ -51,6 +51,7 @@ public:
     BuiltTree buildScene(std::string_view sceneName);
     BuiltTree buildSceneJson(const nlohmann::json& scene, const std::string& file);
     BuiltTree buildTemplate(std::string_view templateName);
+    // False only when there is no such file; a template that is there but broken throws.
     bool templateExists(std::string_view templateName);
 
 private:
@@ -64,7 +65,9 @@ private:
     // in a scene or another template), else they are refused.
     void resolveRefs(LoadContext& ctx, const std::vector<GameObject*>& roots,
                      LoadContext* outer = nullptr);
-    BuiltTree buildTemplate(std::string_view templateName, LoadContext* outer);
+    // `depth` is how deep the placing object lies, so that the nesting limit counts
+    // through every template on the way down.
+    BuiltTree buildTemplate(std::string_view templateName, LoadContext* outer, int depth);
 
     World& world_;
     std::map<std::string, nlohmann::json, std::less<>> templates_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
@@ -37,17 +39,46 @@ private:
     int fd_;
 };
 
+// A temporary file is ".<target name>.tmp-<pid>-<count>-<clock>".
+constexpr std::string_view kTempMark = ".tmp-";
+
 std::string tempSuffix() {
     static std::atomic<unsigned> counter{0};
     auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-           std::to_string(static_cast<unsigned long long>(now) & 0xFFFFFF);
+    return std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+           "-" + std::to_string(static_cast<unsigned long long>(now) & 0xFFFFFF);
+}
+
+// The process that made a temporary file of ours, or nothing for any other name.
+std::optional<pid_t> writerOf(const std::string& name) {
+    if (!name.starts_with('.')) return std::nullopt;
+    std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || mark < 2) return std::nullopt;
+    const char* first = name.data() + mark + kTempMark.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    auto [end, ec] = std::from_chars(first, last, pid);
+    if (ec != std::errc() || pid <= 0 || end == last || *end != '-') return std::nullopt;
+    return pid;
 }
 
 }  // namespace
 
-std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
+std::optional<std::string> writeFileAtomic(const std::filesystem::path& link,
                                            std::span<const std::uint8_t> bytes) {
+    // A symbolic link is written through: its target is replaced, the link stays.
+    std::filesystem::path target = link;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(link, ec)) {
+        target = std::filesystem::weakly_canonical(link, ec);
+        if (ec) return "cannot write " + link.string() + ": " + ec.message();
+    }
+    // The new file keeps the permissions the player gave the old one.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode))
+        return "cannot write " + target.string() + ": not a regular file";
+
     std::filesystem::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     if (target.filename().empty()) return "cannot write " + target.string() + ": not a file name";
@@ -67,6 +98,8 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
     };
     {
         Fd file(fd);
+        if (replacing && ::fchmod(file.get(), old.st_mode & 07777) != 0)
+            return abandon(failure("cannot set the permissions of", temp, errno));
         std::size_t done = 0;
         while (done < bytes.size()) {
             ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
@@ -89,10 +122,23 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& target,
     return std::nullopt;
 }
 
+void removeStaleTemporaryFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        auto pid = writerOf(it->path().filename().string());
+        if (!pid || *pid == ::getpid()) continue;
+        if (::kill(*pid, 0) == 0 || errno != ESRCH) continue;  // still running
+        std::error_code removeError;
+        if (it->is_regular_file(removeError)) std::filesystem::remove(it->path(), removeError);
+    }
+}
+
 std::optional<std::string> readFileBounded(const std::filesystem::path& path, std::size_t maxBytes,
                                            std::vector<std::uint8_t>& out) {
     maxBytes = std::min<std::size_t>(maxBytes, SIZE_MAX - 1);
-    Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a pipe at the path is refused below instead of waiting for
+    // a writer; it makes no difference to a regular file.
+    Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) return failure("cannot open", path, errno);
     struct stat st {};
     if (::fstat(file.get(), &st) != 0) return failure("cannot read", path, errno);

@@ -1,6 +1,8 @@
 #include "engine/services/data_directory.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
@@ -31,20 +33,30 @@ std::filesystem::path xdgDataDirectory(std::string_view name) {
     return home / ".local" / "share" / name;
 }
 
-std::string createDataDirectory(const std::filesystem::path& dir) {
+namespace {
+std::string makeDirectories(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_directory(dir, ec)) return {};
     // Each missing level is made private to the user.
     fs::path parent = dir.parent_path();
     if (!parent.empty() && parent != dir) {
-        if (std::string error = createDataDirectory(parent); !error.empty()) return error;
+        if (std::string error = makeDirectories(parent); !error.empty()) return error;
     }
-    if (!fs::create_directory(dir, ec) && !fs::is_directory(dir)) {
+    if (!fs::create_directory(dir, ec) && !fs::is_directory(dir, ec)) {
         return "cannot create the data directory " + dir.string() + ": " +
                (ec ? ec.message() : std::string("a file of that name is in the way"));
     }
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return {};
+}
+}  // namespace
+
+std::string createDataDirectory(const std::filesystem::path& dir) {
+    if (std::string error = makeDirectories(dir); !error.empty()) return error;
+    // Saving needs to list, create and rename files in it.
+    if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0)
+        return "cannot use the data directory " + dir.string() + ": " + std::strerror(errno);
     return {};
 }
 

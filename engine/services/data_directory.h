@@ -13,7 +13,8 @@ namespace engine {
 std::filesystem::path xdgDataDirectory(std::string_view name);
 
 // Creates the directory and its missing parents; new ones are private to the user.
-// Returns "" or what went wrong.
+// Returns "" or one line naming the directory and what went wrong: it cannot be
+// made, or the game may not read, write and search it.
 std::string createDataDirectory(const std::filesystem::path& dir);
 
 }  // namespace engine

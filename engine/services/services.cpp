@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/services/atomic_file.h"
 #include "engine/services/data_directory.h"
 #include "engine/services/web_address.h"
 
@@ -14,12 +15,17 @@ namespace engine {
 Services::Services(World& world) : world_(world), ads_(world.time()) {}
 
 const std::filesystem::path& Services::dataDir() {
-    if (dataDir_.empty()) dataDir_ = xdgDataDirectory(kDataFolder);
-    if (!dataDirReady_) {
-        dataDirReady_ = true;
-        if (std::string error = createDataDirectory(dataDir_); !error.empty()) Log::error(error);
-    }
+    if (!dataDirReady_ && !openDataDir().empty()) Log::error(dataDirProblem_);
     return dataDir_;
+}
+
+const std::string& Services::openDataDir() {
+    if (dataDirReady_) return dataDirProblem_;
+    if (dataDir_.empty()) dataDir_ = xdgDataDirectory(kDataFolder);
+    dataDirReady_ = true;
+    dataDirProblem_ = createDataDirectory(dataDir_);
+    if (dataDirProblem_.empty()) removeStaleTemporaryFiles(dataDir_);
+    return dataDirProblem_;
 }
 
 void Services::setDataDir(std::filesystem::path dir) {

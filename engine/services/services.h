@@ -21,10 +21,14 @@ public:
     explicit Services(World& world);
 
     // ---- data directory
-    // The per-user data directory (XDG rules) unless set; created on first use. A
-    // directory that cannot be created logs one error line and is returned all the
+    // The per-user data directory (XDG rules) unless set; opened on first use. A
+    // directory that cannot be used logs one error line and is returned all the
     // same, so that the file operation on it reports its own failure.
     const std::filesystem::path& dataDir();
+    // Opens the directory now if it is not open yet: creates it when missing, checks
+    // that the game may use it, and removes the temporary files of saves that were
+    // killed. Returns "" or one line naming the directory and the cause.
+    const std::string& openDataDir();
     // Overrides it (the --data-dir flag, tests); created on its next use.
     void setDataDir(std::filesystem::path dir);
 
@@ -54,6 +58,7 @@ private:
     World& world_;
     std::filesystem::path dataDir_;
     bool dataDirReady_ = false;
+    std::string dataDirProblem_;
     bool quitRequested_ = false;
     bool hasWindow_ = false;
     std::string lastOpenedUrl_;

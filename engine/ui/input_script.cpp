@@ -1,10 +1,12 @@
 #include "engine/ui/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 #include "engine/core/named_operation.h"
 #include "engine/core/object.h"
@@ -37,6 +39,11 @@ constexpr ActionForm kActions[] = {
     {"tap", Action::Tap, 2, 2, "tap X Y"},
     {"touch", Action::Touch, 4, 4, "touch FINGER down|move|up X Y"},
 };
+
+// The keys a key line may name: those the game reads (Z fires, X turns gravity over)
+// and those that work a full-screen panel.
+constexpr std::string_view kKeys[] = {"Z", "X", "Left", "Right",  "Up",    "Down",  "A",
+                                      "D", "W", "S",    "Return", "Space", "Escape"};
 
 // One line being read; fail() throws with the file and line in front.
 struct LineReader {
@@ -116,6 +123,12 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
             break;
         case Action::Key:
             e.name = t[2];
+            if (std::find(std::begin(kKeys), std::end(kKeys), e.name) == std::end(kKeys)) {
+                std::string known;
+                for (std::string_view k : kKeys)
+                    known += (known.empty() ? "" : ", ") + std::string(k);
+                r.fail("unknown key \"" + e.name + "\" (known: " + known + ")");
+            }
             if (t[3] != "down" && t[3] != "up")
                 r.fail("key takes down or up after the key, got \"" + t[3] + "\"");
             e.down = t[3] == "down";
@@ -198,6 +211,8 @@ InputScript InputScript::parse(std::string_view text, std::string file) {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
+    if (std::string cause = unreadableFileCause(file); !cause.empty())
+        throw InputScriptError(file.string() + ": " + cause);
     std::ifstream in(file, std::ios::binary);
     if (!in) throw InputScriptError(file.string() + ": cannot be read");
     std::ostringstream text;

@@ -14,6 +14,9 @@ public:
     // Writes the save file from the registers and the given hub (its CoinAmount is the
     // coin member). The file is replaced whole or not at all: a failed write logs an
     // error line and leaves the previous save as it was.
+    // A save file that failed to load is first moved aside as
+    // "player.fun.unreadable-<UTC time>" (the newest kUnreadableKept are kept), so the
+    // player's progress in it is never overwritten.
     static void savePlayer(PlayerState& SAVE);
     // The record in the save file, or nothing: no file ("not found save" and the path
     // go to the log as an error line), a readable stream of another class (silently),
@@ -22,6 +25,12 @@ public:
     static std::optional<playerData> LoadData();
 
     static std::filesystem::path savePath();
+
+    static constexpr int kUnreadableKept = 3;
+
+private:
+    // The save file whose last load failed, until a save moves it aside.
+    static inline std::filesystem::path unreadable_;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,14 +44,49 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldStateAndNoTemporaryFile) {
     auto err = engine::writeFileAtomic(missing, bytesOf("x"));
     ASSERT_TRUE(err.has_value());
     EXPECT_NE(err->find((dir.path() / "no").string()), std::string::npos) << *err;
-    // The target is a non-empty directory: the rename fails, the directory stays as it was.
+    // The target is a directory: it is refused and stays as it was.
     auto target = dir.path() / "player.fun";
     std::filesystem::create_directories(target / "inside");
     err = engine::writeFileAtomic(target, bytesOf("x"));
     ASSERT_TRUE(err.has_value());
-    EXPECT_NE(err->find("cannot replace"), std::string::npos) << *err;
+    EXPECT_NE(err->find("not a regular file"), std::string::npos) << *err;
     EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
     EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+TEST(AtomicFile, AWriteGoesThroughALinkAndKeepsTheFilesPermissions) {
+    testsupport::TempDir dir;
+    auto real = dir.write("elsewhere/save.bin", "old");
+    std::filesystem::permissions(
+        real, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    auto link = dir.path() / "player.fun";
+    std::filesystem::create_symlink(real, link);
+    ASSERT_EQ(engine::writeFileAtomic(link, bytesOf("new")), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::vector<std::uint8_t> back;
+    ASSERT_EQ(engine::readFileBounded(real, 100, back), std::nullopt);
+    EXPECT_EQ(back, bytesOf("new"));
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(AtomicFile, TemporaryFilesOfProcessesThatAreGoneAreRemoved) {
+    testsupport::TempDir dir;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string ours = ".player.fun.tmp-" + std::to_string(::getpid()) + "-0-1";
+    const std::string stale = ".player.fun.tmp-" + std::to_string(gone) + "-3-77";
+    // Not of our naming, though one names the same process.
+    for (const std::string& name : {std::string("player.fun"), std::string(".player.fun.tmp-x"),
+                                    "notes.tmp-" + std::to_string(gone) + "-2"})
+        dir.write(name, "kept");
+    dir.write(ours, "in progress");
+    dir.write(stale, "left by a kill");
+    engine::removeStaleTemporaryFiles(dir.path());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / stale));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / ours));
+    EXPECT_EQ(entries(dir.path()), 4u);
 }
 
 TEST(AtomicFile, ReadsAreBounded) {

@@ -150,7 +150,7 @@ TEST_F(Lifecycle, SpawnedTemplateRunsCreatedAtOnceAndStartsBeforeItsFirstFrame) 
     EXPECT_EQ(world->spawn("Missing", {}), nullptr);
     ASSERT_EQ(errors().size(), 1u);
     EXPECT_TRUE(
-        errors()[0].ends_with("templates/Missing.json: cannot be read (missing or no permission)"))
+        errors()[0].ends_with("templates/Missing.json: cannot be read: No such file or directory"))
         << errors()[0];
 }
 

@@ -169,7 +169,8 @@ TEST(InputScriptParse, MissingFileIsRefusedByName) {
         InputScript::load(missing);
         ADD_FAILURE() << "loaded a missing file";
     } catch (const engine::ContentError& e) {
-        EXPECT_EQ(std::string(e.what()), missing.string() + ": cannot be read");
+        EXPECT_EQ(std::string(e.what()),
+                  missing.string() + ": cannot be read: No such file or directory");
     }
     auto good = dir.write("demo.txt", "0 down a\n1 up a\n");
     EXPECT_EQ(InputScript::load(good).events().size(), 2u);

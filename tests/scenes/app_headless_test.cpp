@@ -1,5 +1,6 @@
 // The game executable run headless on the real assets: the sample scene, the dump
 // of the scene, and the one-line refusals of bad runs.
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -24,10 +25,12 @@ TEST(AppHeadless, SandboxWritesItsLineAfterOneSecondOfGameTime) {
     const std::string line = "Sandbox: one second of game time";
     auto before = runProcess(GAME_BINARY, {"--headless", "--scene", "Sandbox", "--frames", "59"});
     EXPECT_EQ(before.exitCode, 0) << before.err;
-    EXPECT_EQ(before.out.find(line), std::string::npos);
+    EXPECT_EQ(before.err.find(line), std::string::npos);
     auto at = runProcess(GAME_BINARY, {"--headless", "--scene", "Sandbox", "--frames", "60"});
     EXPECT_EQ(at.exitCode, 0) << at.err;
-    EXPECT_NE(at.out.find(line), std::string::npos) << at.out;
+    // A log line: on standard error, never among what a flag prints on standard output.
+    EXPECT_NE(at.err.find(line), std::string::npos) << at.err;
+    EXPECT_EQ(at.out, "");
 }
 
 TEST(AppHeadless, DumpSceneShowsTheCrateRestingOnTheGround) {
@@ -51,9 +54,11 @@ TEST(AppHeadless, DumpSceneShowsTheCrateRestingOnTheGround) {
 TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
     testsupport::TempDir dir;
     auto badScript = dir.write("bad.txt", "0 stick 1 0\n0.5 jump\n");
+    auto noSuchKey = dir.write("keys.txt", "0 key NOSUCHKEY down\n");
     auto badScene = dir.write("assets/scenes/Broken.json",
                               R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
     dir.write("assets/project.json", R"({"scenes": ["Broken"]})");
+    const std::string longName = (dir.path() / std::string(300, 'd')).string();
     struct Case {
         std::vector<std::string> args;
         std::string says;
@@ -64,15 +69,75 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
         {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input",
           (dir.path() / "none.txt").string()},
          "none.txt"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", dir.path().string()},
+         dir.path().string() + ": cannot be read: not a regular file"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--input", noSuchKey.string()},
+         noSuchKey.string() + ":1: unknown key \"NOSUCHKEY\""},
         {{"--headless", "--assets", (dir.path() / "assets").string(), "--scene", "Broken",
           "--frames", "1"},
          "scenes/Broken.json: objects[0].components[0]: unknown component type \"Nope\""},
         {{"--headless", "--frames", "x"}, "--frames needs a whole number of frames, got \"x\""},
         {{"--headless", "--scene", "Sandbox"}, "--headless needs --frames N or --seconds S"},
         {{"--bogus"}, "unknown argument \"--bogus\""},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--data-dir", longName},
+         "cannot create the data directory " + longName + ": File name too long"},
+        {{"--headless", "--scene", "Sandbox", "--frames", "1", "--data-dir", badScript.string()},
+         "cannot create the data directory " + badScript.string() +
+             ": a file of that name is in the way"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(testsupport::refusedWithOneLine(runProcess(GAME_BINARY, c.args), c.says));
+}
+
+// A chain of `levels` objects, each the only child of the one before; `innermost` is
+// the last one.
+std::string nested(int levels, const std::string& innermost) {
+    std::string json = innermost;
+    for (int i = 1; i < levels; ++i) json = R"({"children": [)" + json + "]}";
+    return json;
+}
+
+TEST(AppHeadless, BadAssetFilesAreRefusedWithTheFileAndThePlace) {
+    const std::string scene = R"({"objects": [{"name": "X", )";
+    struct Case {
+        std::map<std::string, std::string> files;  // under the assets folder
+        std::string says;
+    } cases[] = {
+        {{{"scenes/S.json", scene + R"("position": [1e999, 0]}]})"}},
+         "scenes/S.json: at line 1, column 45: number overflow parsing '1e999'"},
+        {{{"project.json", R"({"scenes": ["S"], "fixedStep": 1e999})"}},
+         "project.json: at line 1, column 36: number overflow"},
+        {{{"scenes/S.json", scene + R"("template": "T"}]})"}, {"templates/T.json", "[1e400]"}},
+         "templates/T.json: at line 1, column 6: number overflow"},
+        {{{"scenes/S.json", scene + R"("template": "T"}]})"}, {"templates/T.json", "{\"name\":"}},
+         "templates/T.json: parse error at line 1, column 9"},
+        {{{"scenes/S.json", scene + R"("position": [1e300, 0]}]})"}},
+         "scenes/S.json: objects[0].position: the number 1e+300 is out of range"},
+        {{{"scenes/S.json", scene + R"("position": [0, -2000000]}]})"}},
+         "scenes/S.json: objects[0].position: the value -2000000.0 is beyond the world's size"},
+        {{{"scenes/S.json", scene + R"("rotation": 1e300}]})"}},
+         "scenes/S.json: objects[0].rotation: the number 1e+300 is out of range"},
+        {{{"scenes/S.json", scene + R"("scale": [1, 1e30]}]})"}},
+         "scenes/S.json: objects[0].scale: the value 1.0000000150474662e+30 is beyond"},
+        {{{"scenes/S.json",
+           scene + R"("components": [{"type": "Timer", "timeBar": 4294967306}]}]})"}},
+         "scenes/S.json: objects[0].components[0].timeBar: the number 4294967306 is out of "
+         "range"},
+        {{{"scenes/S.json/inside", ""}}, "scenes/S.json: cannot be read: not a regular file"},
+        // Nesting counts through the templates placed on the way down.
+        {{{"scenes/S.json", R"({"objects": [)" + nested(40, R"({"template": "T"})") + "]}"},
+          {"templates/T.json", nested(40, "{}")}},
+         "objects nest too deeply"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        if (!c.files.count("project.json")) dir.write("project.json", R"({"scenes": ["S"]})");
+        for (const auto& [name, text] : c.files) dir.write(name, text);
+        EXPECT_TRUE(testsupport::refusedWithOneLine(
+            runProcess(GAME_BINARY, {"--headless", "--assets", dir.path().string(), "--scene", "S",
+                                     "--frames", "1"}),
+            c.says));
+    }
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ TEST_P(EveryScene, RunsThreeSecondsHeadlessWithoutErrors) {
         testsupport::runProcess(GAME_BINARY, {"--headless", "--scene", GetParam(), "--seconds", "3",
                                               "--seed", "1", "--data-dir", data.path().string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    // A fresh data directory has no save yet: that one line is expected, nothing else.
+    // A fresh data directory has no save yet: that one line is expected, and the plain
+    // line the sandbox writes on purpose; nothing else.
     std::istringstream lines(r.err);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line.starts_with("not found save")) << line;
+        EXPECT_TRUE(line.starts_with("not found save") ||
+                    line == "Sandbox: one second of game time")
+            << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, EveryScene, ::testing::ValuesIn(testsupport::buildList()),

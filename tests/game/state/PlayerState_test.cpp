@@ -1,8 +1,10 @@
 #include "game/state/PlayerState.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,64 @@ TEST_F(Hub, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
             EXPECT_NE(errors()[0].find(savePath().string()), std::string::npos) << errors()[0];
         }
     }
+}
+
+// Every file in the save's folder whose name starts with "player.fun.unreadable-", by name.
+std::vector<std::filesystem::path> setAside(const std::filesystem::path& save) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& e : std::filesystem::directory_iterator(save.parent_path()))
+        if (e.path().filename().string().starts_with("player.fun.unreadable-"))
+            found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(Hub, AFileThatFailedToLoadIsMovedAsideBeforeTheNextSaveAndAFewAreKept) {
+    loadGameScene(hubScene(false));
+    PlayerState::ps->saveShot();
+    auto good = fileBytes(savePath());
+    std::string asText(good.begin(), good.end());
+    auto otherClass = good;
+    std::copy_n("playerDatb", 10,
+                otherClass.begin() + static_cast<long>(asText.find("playerData")));
+    // A pipe first: it must neither hang the load nor block the save.
+    std::filesystem::remove(savePath());
+    ASSERT_EQ(::mkfifo(savePath().c_str(), 0600), 0);
+    const std::vector<std::vector<char>> damaged = {
+        std::vector<char>(good.begin(), good.begin() + 40),
+        otherClass,
+        std::vector<char>(9, 'x'),
+        {}};
+    auto& hub = *object("Hub").getComponent<PlayerState>();
+    for (std::size_t round = 0; round <= damaged.size(); ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            std::ofstream(savePath(), std::ios::binary)
+                .write(damaged[round - 1].data(), static_cast<long>(damaged[round - 1].size()));
+        }
+        hub.loadShots();
+        game::ScoreCoins::CoinsAmount = static_cast<int>(100 + round);
+        engine::Log::clear();
+        hub.saveShot();
+        // The new save is in place and loads; the old file is beside it, whole.
+        ASSERT_EQ(game::saveSystem::LoadData()->coin, static_cast<int>(100 + round));
+        ASSERT_FALSE(errors().empty());
+        const auto aside = setAside(savePath());
+        ASSERT_FALSE(aside.empty());
+        EXPECT_NE(errors()[0].find(aside.back().string()), std::string::npos) << errors()[0];
+        if (round > 0) {
+            EXPECT_EQ(fileBytes(aside.back()), damaged[round - 1]);
+        }
+        // A save after a good load replaces the file as usual.
+        engine::Log::clear();
+        hub.saveShot();
+        EXPECT_EQ(setAside(savePath()), aside);
+    }
+    // Only the newest few are kept.
+    const auto kept = setAside(savePath());
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(game::saveSystem::kUnreadableKept));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(fileBytes(kept[i]), damaged[damaged.size() - kept.size() + i]);
 }
 
 TEST_F(Hub, AFailedWriteKeepsTheOldSaveAndSaysSo) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -310,6 +311,11 @@ TEST(Savetool, FailuresExitTwoWithOneLineSayingWhatAndWhere) {
     auto truncated = encodeOk(playerData{});
     truncated.resize(500);
     auto damaged = dir.write("damaged.fun", std::string(truncated.begin(), truncated.end()));
+    // A pipe would wait for a writer if it were opened for reading as a file is.
+    const std::string pipe = (dir.path() / "pipe.fun").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string loop = (dir.path() / "loop.fun").string();
+    std::filesystem::create_symlink("loop.fun", loop);
     std::vector<Case> cases{
         {"unknown member",
          {"write", file},
@@ -328,6 +334,8 @@ TEST(Savetool, FailuresExitTwoWithOneLineSayingWhatAndWhere) {
          "more than the save file limit of 65536"},
         {"missing file", {"show", file}, "", "cannot open"},
         {"damaged file", {"check", damaged.string()}, "", "at byte offset"},
+        {"a pipe", {"check", pipe}, "", "not a regular file"},
+        {"a loop of links", {"check", loop}, "", "Too many levels of symbolic links"},
         {"usage", {"frobnicate", file}, "", "usage"},
     };
     for (auto& c : cases) {
