@@ -10,7 +10,7 @@
 #
 # Switches (cache variables, all ON by default):
 #   GAME_PCH    precompiled headers (CMAKE_DISABLE_PRECOMPILE_HEADERS turns them off too)
-#   GAME_UNITY  unity batches of GAME_UNITY_BATCH sources per library and program
+#   GAME_UNITY  unity batches of GAME_UNITY_BATCH sources per library
 #   GAME_LLD    link with lld when the compiler accepts -fuse-ld=lld
 
 option(GAME_PCH "Share precompiled headers across targets" ON)
@@ -85,9 +85,11 @@ function(build_speed_apply)
         target_precompile_headers(${target} REUSE_FROM build_speed_pch_library)
       endif()
     endif()
-    # Test files each keep their own small helpers in anonymous namespaces, often
-    # under the same names, so only the game's own libraries and programs are batched.
-    if(GAME_UNITY AND NOT is_test)
+    # Only the libraries are batched: they hold nearly all the game's sources. Test files
+    # each keep their own small helpers in anonymous namespaces, often under the same
+    # names, and a program of a few files gains nothing (a benchmark batched with the
+    # allocation counter also draws false new/delete warnings from GCC).
+    if(GAME_UNITY AND type STREQUAL "STATIC_LIBRARY")
       set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                  UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
     endif()
