@@ -30,8 +30,6 @@ const std::array<LoadoutChoice<S>, 14> kShots{{
     {"Spike", &S::IsUnlockSpike, &S::SpikeEQ},
 }};
 
-constexpr float kRecheckDelay = 0.2f;  // seconds of game time: the hub has loaded by then
-
 }  // namespace
 
 void ShotChoose::Base() { select("Base"); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/loadout/loadoutChoice.h"
 #include "game/state/PlayerState.h"
 
 namespace game {
@@ -32,8 +33,6 @@ const std::array<K::Card, 10> kCards{{
     {"RuleBreaker", &K::IsPressdRuleBreaker, &K::IsUnlockRuleBreaker, &K::RuleBreakerEQ},
     {"WorthLess", &K::IsPressdWorthLess, &K::IsUnlockWorthLess, &K::WorthLessEQ},
 }};
-
-constexpr float kRecheckDelay = 0.2f;  // seconds of game time: the hub has loaded by then
 
 }  // namespace
 

@@ -20,8 +20,6 @@ const std::array<LoadoutChoice<C>, 5> kCharacters{{
     {"Roi", &C::IsUnlockRoi, &C::RoiEQ},
 }};
 
-constexpr float kRecheckDelay = 0.2f;  // seconds of game time: the hub has loaded by then
-
 }  // namespace
 
 void characterChoose::Base() { select("Base"); }

@@ -12,6 +12,10 @@
 
 namespace game {
 
+// The loadout screens look at the save file again this many seconds of game time after
+// they start: the hub has loaded by then.
+inline constexpr float kRecheckDelay = 0.2f;
+
 template <class Owner>
 struct LoadoutChoice {
     std::string_view name;  // exact, case counts

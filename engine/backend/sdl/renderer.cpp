@@ -24,6 +24,11 @@ constexpr uint64_t kCardTitleKey = ~0ull;
 constexpr uint64_t kCardHintKey = ~0ull - 1;
 }  // namespace
 
+uint64_t keyOf(const Component& c) {
+    Handle h = c.handle();
+    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
+}
+
 Renderer::Renderer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextCache& text)
     : sdl_(renderer), sprites_(sprites), text_(text), batch_(renderer) {
     worldItems_.reserve(2048);

@@ -25,6 +25,9 @@ class Camera;
 class Widget;
 class Button;
 
+// The text cache's key for a label component: its handle, unique among live components.
+uint64_t keyOf(const Component& c);
+
 // How the on-screen controls show this frame (from the event translator).
 struct ControlsView {
     bool hidden = false;       // a gamepad is in use, or the game is suspended

@@ -1,6 +1,7 @@
 // The screen UI pass: widgets on the 1280x720 canvas, scaled to the screen.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/backend/sdl/renderer.h"
 #include "engine/core/object.h"
@@ -18,13 +19,7 @@
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr double kPressFlash = 0.15;  // seconds a pressed button shows lighter
-
-uint64_t keyOf(const Component& c) {
-    Handle h = c.handle();
-    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
-}
 
 Color faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 Color lighter(Color c, float t) {
@@ -69,8 +64,9 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
                 points_.clear();
                 mesh_.clear();
                 for (int i = 0; i <= steps; ++i) {
-                    float a = -kPi / 2 +
-                              2 * kPi * fill * static_cast<float>(i) / static_cast<float>(steps);
+                    float a = -std::numbers::pi_v<float> / 2 + 2 * std::numbers::pi_v<float> *
+                                                                   fill * static_cast<float>(i) /
+                                                                   static_cast<float>(steps);
                     points_.push_back({c.x + r.w / 2 * std::cos(a), c.y + r.h / 2 * std::sin(a)});
                 }
                 for (size_t i = 0; i + 1 < points_.size(); ++i) {

@@ -20,11 +20,6 @@ Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-uint64_t keyOf(const Component& c) {
-    Handle h = c.handle();
-    return (static_cast<uint64_t>(h.index) << 32) | h.generation;
-}
-
 // The object's local drawing space (world units, before its scale) in world space.
 Affine objectToWorld(const Transform& t, bool flipX, bool flipY) {
     Vec3 pos = t.position(), s = t.lossyScale();

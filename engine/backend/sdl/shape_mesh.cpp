@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 // Corners that meet (a radius of half the side) would repeat a point, and a repeated
 // point has no edge direction to grow a border along.
@@ -37,17 +37,20 @@ void roundRectOutline(std::vector<Vec2>& out, Vec2 c, Vec2 s, float radius) {
     float r = std::clamp(radius, 0.0f, std::min(hx, hy));
     if (r <= 0) return rectOutline(out, c, s);
     size_t first = out.size();
-    arc(out, {c.x + hx - r, c.y - hy + r}, r, -kPi / 2, 0, 5, first);
-    arc(out, {c.x + hx - r, c.y + hy - r}, r, 0, kPi / 2, 5, first);
-    arc(out, {c.x - hx + r, c.y + hy - r}, r, kPi / 2, kPi, 5, first);
-    arc(out, {c.x - hx + r, c.y - hy + r}, r, kPi, 3 * kPi / 2, 5, first);
+    arc(out, {c.x + hx - r, c.y - hy + r}, r, -std::numbers::pi_v<float> / 2, 0, 5, first);
+    arc(out, {c.x + hx - r, c.y + hy - r}, r, 0, std::numbers::pi_v<float> / 2, 5, first);
+    arc(out, {c.x - hx + r, c.y + hy - r}, r, std::numbers::pi_v<float> / 2,
+        std::numbers::pi_v<float>, 5, first);
+    arc(out, {c.x - hx + r, c.y - hy + r}, r, std::numbers::pi_v<float>,
+        3 * std::numbers::pi_v<float> / 2, 5, first);
     auto same = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 1e-5f; };
     if (out.size() - first > 1 && same(out.back(), out[first])) out.pop_back();
 }
 
 void circleOutline(std::vector<Vec2>& out, Vec2 c, float radius, int segments) {
     for (int i = 0; i < segments; ++i) {
-        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        float a =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
     }
 }
