@@ -19,12 +19,14 @@ set(GAME_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 option(GAME_LLD "Link with lld" ON)
 
 # Heavy headers that change only with a Debian package update. Project headers stay out:
-# editing one must not rebuild every translation unit.
+# editing one must not rebuild every translation unit. Box2D stays out too: its imported
+# target defines B2_SHARED, and a header compiled with a macro that a target lacks is
+# not used there (the engine's lower layers do not link Box2D).
 set(BUILD_SPEED_LIBRARY_HEADERS
     <algorithm> <array> <charconv> <cmath> <cstdint> <cstdio> <cstdlib> <filesystem>
     <fstream> <functional> <map> <memory> <optional> <span> <sstream> <string>
     <string_view> <unordered_map> <utility> <variant> <vector>
-    <nlohmann/json.hpp> <box2d/box2d.h>)
+    <nlohmann/json.hpp>)
 set(BUILD_SPEED_TEST_HEADERS ${BUILD_SPEED_LIBRARY_HEADERS} <gtest/gtest.h>)
 
 if(GAME_LLD)
@@ -62,10 +64,9 @@ function(build_speed_apply)
   set(use_pch OFF)
   if(GAME_PCH AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
     set(use_pch ON)
-    build_speed_pch_host(build_speed_pch_library box2d::box2d nlohmann_json::nlohmann_json)
+    build_speed_pch_host(build_speed_pch_library nlohmann_json::nlohmann_json)
     target_precompile_headers(build_speed_pch_library PRIVATE ${BUILD_SPEED_LIBRARY_HEADERS})
-    build_speed_pch_host(build_speed_pch_test box2d::box2d nlohmann_json::nlohmann_json
-                         GTest::gtest)
+    build_speed_pch_host(build_speed_pch_test nlohmann_json::nlohmann_json GTest::gtest)
     target_precompile_headers(build_speed_pch_test PRIVATE ${BUILD_SPEED_TEST_HEADERS})
   endif()
   foreach(target ${targets})

@@ -56,7 +56,7 @@ engine::Routine DailogueManger::TypeSentence(std::string sentance) {
     }
     engine::TextLabel* text = dailogue_Text.get();
     if (text) {
-        text->text = " ";
+        text->text.assign(1, ' ');
         text->text.reserve(sentance.size() + 1);
     }
     if (engine::TextLabel* name = Text_Name.get()) name->text = " " + lastName_;
