@@ -1,8 +1,11 @@
 // The game executable: flags, the first scene, and the way it runs.
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
 #include "app/dumps.h"
+#include "app/install_layout.h"
 #include "app/options.h"
 #include "app/runs.h"
 #include "engine/core/content_error.h"
@@ -26,6 +29,10 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (opts.version) {
+        std::printf("platformer %s\n", kVersion);
+        return 0;
+    }
     const bool timedemo = !opts.timedemo.empty();
     const bool screenshot = !opts.screenshot.empty();
     const bool windowed = !opts.headless && !timedemo && !screenshot;
@@ -41,10 +48,15 @@ int main(int argc, char** argv) {
     engine::registerEngineTypes(registry);
     game::registerGameTypes(registry);
 
+    std::filesystem::path assetsDir = opts.assetsDir;
+    if (assetsDir.empty()) {
+        assetsDir = findAssetsDir(error);
+        if (assetsDir.empty()) return fail(error);
+    }
     engine::Project project;
     std::unique_ptr<engine::InputScript> script;
     try {
-        project = engine::Project::load(opts.assetsDir.empty() ? GAME_ASSETS_DIR : opts.assetsDir);
+        project = engine::Project::load(assetsDir);
         const std::string& scriptFile = timedemo ? opts.timedemo : opts.inputFile;
         if (!scriptFile.empty())
             script = std::make_unique<engine::InputScript>(engine::InputScript::load(scriptFile));

@@ -8,6 +8,7 @@ const char* const kUsage =
     "usage: game [--headless] [--scene NAME] [--frames N | --seconds S] [--input FILE]\n"
     "            [--seed N] [--data-dir DIR] [--assets DIR] [--dump-scene] [--dump-registers]\n"
     "            [--screenshot FILE.png] [--size WxH] [--timedemo FILE] [--log-slow-frames MS]\n"
+    "       game --help | --version\n"
     "  Without --headless, --screenshot or --timedemo the game opens a window.\n"
     "  --headless     run without a window, with a fixed frame time of 1/60 s\n"
     "  --scene NAME   the scene to start (default: the first of the build list)\n"
@@ -15,7 +16,8 @@ const char* const kUsage =
     "  --input FILE   play a demo script: lines of `TIME ACTION ARGS...`\n"
     "  --seed N       seed the random source (default: from the system)\n"
     "  --data-dir DIR where the save file lives (default: the per-user data directory)\n"
-    "  --assets DIR   the assets folder (default: the one the game was built with)\n"
+    "  --assets DIR   the assets folder (default: share/platformer beside the installed\n"
+    "                 game's bin/, or the assets link beside it in a build tree)\n"
     "  --dump-scene   at exit, print every object as one JSON line\n"
     "  --dump-registers  at exit, print every progress register as one JSON object\n"
     "  --screenshot FILE.png  run headless for --frames N (or --seconds S) and write the\n"
@@ -24,6 +26,7 @@ const char* const kUsage =
     "  --timedemo FILE  play the demo script headless as fast as possible (until its last\n"
     "                 event, or --frames N) in a temporary data directory unless --data-dir\n"
     "                 is given, and print frames, seconds, frames per second and peak memory\n"
+    "  --version      print the game's version\n"
     "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
     "                 a summary of frame times at exit\n";
 
@@ -56,6 +59,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.dumpRegisters = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" ||
                    arg == "--assets" || arg == "--screenshot" || arg == "--timedemo") {
             if (!value(v)) return std::nullopt;

@@ -20,6 +20,7 @@ struct Options {
     bool dumpScene = false;
     bool dumpRegisters = false;
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv. On a bad argument returns nothing and sets error to one line.

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include "app/frame_stats.h"
+#include "app/install_layout.h"
 #include "app/pause_control.h"
 #include "app/runs.h"
 #include "engine/backend/sdl/event_translator.h"
@@ -106,7 +107,8 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     settings = game::GameSettings::load(world.services().dataDir());
     settings.applySound();
     engine::Window window;
-    if (std::string error = window.open("Platformer", settings.windowWidth, settings.windowHeight);
+    if (std::string error = window.open((std::string("Platformer ") + kVersion).c_str(),
+                                        settings.windowWidth, settings.windowHeight);
         !error.empty())
         return fail(noWindow(error));
     bool fullscreen = false;   // what the window is; the settings say what it should be
