@@ -1,12 +1,16 @@
 #include "game/bosses/BossFrame.h"
 
+#include <cstddef>
+
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/gfx/animator.h"
 #include "engine/gfx/sprite_renderer.h"
 #include "engine/physics/area.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_area.h"
+#include "game/bosses/show.h"
 #include "game/enemies/WeaponScript.h"
 #include "game/enemies/enemy_moves.h"
 
@@ -78,6 +82,17 @@ void BossFrame::setBools(std::initializer_list<std::string_view> names, std::str
     engine::Animator* anim = animvar.get();
     if (!anim) return;
     for (std::string_view n : names) anim->setBool(n, n == on);
+}
+
+void BossFrame::announce(int which) {
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+        setShown(warnings[i], static_cast<int>(i) + 1 == which);
+}
+
+engine::Routine BossFrame::decideAhead() {
+    co_await engine::waitSeconds(kPause - kWarning);
+    attack = engine::Random::range(1, 3);
+    announce(attack);
 }
 
 void BossFrame::destroyTagged(engine::World& world, std::string_view tag) {

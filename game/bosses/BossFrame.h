@@ -5,6 +5,10 @@
 // turns to face the character; the first step switches the collision area and the
 // guns on and fires nothing, every later one asks each ready gun to fire (a shot
 // leaves only while the class-wide gate is open, which the attacks do).
+//
+// An attack can be announced: the skeleton and the dragon decide their next attack
+// kWarning seconds before it starts and show its warning object (a pose, a glow, a
+// marker) until it does, so that a player sees what comes in time to answer it.
 #include <string_view>
 #include <vector>
 
@@ -24,7 +28,8 @@ class WeaponScript;
 
 class BossFrame : public engine::Component {
 public:
-    static constexpr float kPause = 3;  // seconds of the choosing routine's pause
+    static constexpr float kPause = 3;       // seconds of the choosing routine's pause
+    static constexpr float kWarning = 0.5f;  // seconds an attack is announced ahead
 
     bool hasSpawn = false;
     int attack = 0;  // the attack last rolled, 1 to 3
@@ -35,6 +40,8 @@ public:
     std::vector<engine::Ref<WeaponScript>> weapons;
     engine::Ref<engine::Body> rig;
     engine::Ref<engine::SpriteRenderer> render;
+    // The warning of attack n is warnings[n - 1]; any of them may be missing or unset.
+    std::vector<engine::Ref<engine::GameObject>> warnings;
 
     void onCreated() override;
     void onStart() override;
@@ -57,6 +64,13 @@ protected:
     void vanish();
     void reappear();
     void setBools(std::initializer_list<std::string_view> names, std::string_view on);
+    // Shows the warning of attack `which` and hides the others; a number without a
+    // warning (0, or the dragon's pause) hides them all.
+    void announce(int which);
+    // Begun beside the choosing routine: kWarning before its pause ends, rolls the
+    // next attack (1 to 3) into `attack` and announces it. The pause itself stays
+    // one wait, so the attack starts when it would without the warning.
+    engine::Routine decideAhead();
 };
 
 }  // namespace game

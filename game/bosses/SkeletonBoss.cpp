@@ -17,8 +17,9 @@ void SkeletonBoss::setPose(std::string_view on) {
 engine::Routine SkeletonBoss::Choose() {
     WeaponScript::Shot = false;
     setPose("");
+    startRoutine(decideAhead());
     co_await engine::waitSeconds(kPause);
-    attack = engine::Random::range(1, 3);
+    announce(0);
     if (attack == 1)
         startRoutine(Attack());
     else if (attack == 2)

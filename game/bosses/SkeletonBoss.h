@@ -1,5 +1,6 @@
 #pragma once
-// The skeleton boss: after each 3 s pause one of three attacks, equally likely:
+// The skeleton boss: after each 3 s pause one of three attacks, equally likely, decided
+// and announced in the pause's last half second:
 //   1 Attack  it vanishes for 8 s while its running double chases the character, then
 //             reappears with its soul effect and clears every "sowrd_danger" object;
 //   2 spell   its guns' gate is open for 8 s;

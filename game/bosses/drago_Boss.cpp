@@ -48,17 +48,18 @@ engine::Routine drago_Boss::Choose() {
     startRoutine(Sheild());
     WeaponScript::Shot = false;
     setPose("");
+    startRoutine(decideAhead());
     co_await engine::waitSeconds(kPause);
     if (BossDamgad::hp < kHardBelow) {
         IsHard = true;
         setShown(StateEffect2, true);
     }
     setShown(shelid, false);
-    attack = engine::Random::range(1, 3);
     begin(attack);
 }
 
 void drago_Boss::begin(int which) {
+    announce(0);
     if (which == 1)
         startRoutine(breath());
     else if (which == 2)
@@ -70,17 +71,22 @@ void drago_Boss::begin(int which) {
 }
 
 void drago_Boss::next() {
-    if (!IsHard) {
+    if (IsHard)
+        begin(attack);
+    else
         startRoutine(Choose());
-        return;
-    }
+}
+
+engine::Routine drago_Boss::decideFollowUp(float length) {
+    if (length > kWarning) co_await engine::waitSeconds(length - kWarning);
     attack = engine::Random::range(1, 4);
-    begin(attack);
+    announce(attack);
 }
 
 engine::Routine drago_Boss::breath() {
     setPose("Is_Breathing");
     setShown(fire_Breath, true);
+    if (IsHard) startRoutine(decideFollowUp(kBreath));
     co_await engine::waitSeconds(kBreath);
     sound();
     setShown(fire_Breath, false);
@@ -90,6 +96,7 @@ engine::Routine drago_Boss::breath() {
 engine::Routine drago_Boss::shot() {
     setPose("Is_Shooting");
     WeaponScript::Shot = true;
+    if (IsHard) startRoutine(decideFollowUp(kBurst));
     co_await engine::waitSeconds(kBurst);
     sound();
     WeaponScript::Shot = false;
@@ -99,6 +106,7 @@ engine::Routine drago_Boss::shot() {
 engine::Routine drago_Boss::spell() {
     setPose("Is_Spell");
     SpecialWepnScript::Shot = true;
+    if (IsHard) startRoutine(decideFollowUp(kBurst));
     co_await engine::waitSeconds(kBurst);
     sound();
     SpecialWepnScript::Shot = false;

@@ -4,7 +4,8 @@
 // guns, or a 0.5 s burst of its special guns. Every attack ends with one roar. A pause
 // that ends with the boss's hit points below 60001 turns it hard for good: its state
 // effect shows and each attack is followed by another, three times in four, without
-// a pause.
+// a pause. Each attack, a follow-up too, is decided and announced half a second
+// before it starts.
 #include <string>
 #include <vector>
 
@@ -43,10 +44,14 @@ private:
     engine::Routine breath();
     engine::Routine shot();
     engine::Routine spell();
-    // Begins attack 1 to 3, or for anything else the pause.
+    // Hides the warnings and begins attack 1 to 3, or for anything else the pause.
     void begin(int which);
-    // After an attack: in hard mode the follow-up roll, else the pause.
+    // After an attack: in hard mode the follow-up already rolled, else the pause.
     void next();
+    // Begun beside a hard-mode attack `length` seconds long: kWarning before it ends
+    // (at once for a burst, which is no longer), rolls the follow-up (1 to 4) into
+    // `attack` and announces it.
+    engine::Routine decideFollowUp(float length);
     void sound();
     void setPose(std::string_view on);
 };

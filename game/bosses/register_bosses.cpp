@@ -36,7 +36,8 @@ engine::TypeBuilder<Boss> addBoss(engine::TypeRegistry& r, const char* name) {
         .field("facingRight", &Boss::facingRight)
         .field("boxCol", &Boss::boxCol)
         .field("rig", &Boss::rig)
-        .field("render", &Boss::render);
+        .field("render", &Boss::render)
+        .field("warnings", &Boss::warnings);
     return b;
 }
 

@@ -1,6 +1,7 @@
 // Each boss stage played headless from its committed demo: the opening dialogue is
-// tapped away, the base shot wins the fight, the shower lands in the registers and
-// the exit portal opens.
+// tapped away, the base shot wins the fight, the exit portal opens, and the character
+// walks through the shower, which lands in the registers, into the portal: the stage
+// is recorded as finished, saved, and the boss selection screen comes back.
 #include <memory>
 #include <string>
 
@@ -8,28 +9,31 @@
 
 #include "engine/core/object.h"
 #include "engine/core/project.h"
-#include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "engine/ui/control_router.h"
 #include "engine/ui/input_script.h"
 #include "game/bosses/BossDamgad.h"
 #include "game/class_values.h"
 #include "game/combat/HealthBarShrink.h"
+#include "game/stages/BossStage.h"
+#include "game/state/playerData.h"
+#include "game/state/saveSystem.h"
 #include "support/game_fixture.h"
 
 namespace {
 
-struct BossStage {
+struct BossFight {
     const char* scene;
     const char* demo;
-    double minutes;  // how long the demo may take at most
+    int number;      // the stage's number among the boss stages
+    double minutes;  // how long the demo may take to win at most
 };
 
 class BossStages : public testsupport::GameFixture,
-                   public ::testing::WithParamInterface<BossStage> {};
+                   public ::testing::WithParamInterface<BossFight> {};
 
-TEST_P(BossStages, TheDemoWinsTheFightAndOpensThePortal) {
-    const BossStage& stage = GetParam();
+TEST_P(BossStages, TheDemoWinsTheFightAndLeavesThroughThePortal) {
+    const BossFight& stage = GetParam();
     world = std::make_unique<engine::World>(registry, engine::Project::load(GAME_ASSETS_DIR));
     world->services().setDataDir(dataDir.path());
     world->services().setScreenSize(1280, 720);
@@ -60,21 +64,32 @@ TEST_P(BossStages, TheDemoWinsTheFightAndOpensThePortal) {
     // The demo lands nearly every shot; a player who also dodges takes longer.
     EXPECT_GE(wonAt, 40) << "a fight, not a walk-over";
     EXPECT_TRUE(world->find("ExitPortal"));
+
     // The demo's Return answers the death dialogue; then the character walks right
-    // through the shower, which it collects.
-    frames(150);
-    EXPECT_EQ(world->time().timeScale, 1);
-    world->input().setJoystick(1, 0);
-    seconds(6);
-    EXPECT_GT(coins(), coinsBefore);
-    EXPECT_TRUE(world->find("ExitPortal"));
+    // through the shower into the portal beyond it.
+    while (!world->find("Cool") && !script->finished()) world->step(kFrame);
+    ASSERT_TRUE(world->find("Cool")) << "the portal was never reached";
+    const double touchedAt = world->time().unscaledTime;
+    EXPECT_GT(coins(), coinsBefore) << "the shower was collected on the way";
+    EXPECT_EQ(game::BossStage::BossFinsh, stage.number);
+    auto saved = game::saveSystem::LoadData();
+    ASSERT_TRUE(saved) << "saved at the touch";
+    EXPECT_EQ(saved->BossFinshed, stage.number);
+    seconds(0.2);
+    EXPECT_FALSE(world->find("Player")) << "taken out by the portal";
+    EXPECT_EQ(world->sceneName(), stage.scene);
+    while (world->sceneName() == stage.scene && world->time().unscaledTime < touchedAt + 3)
+        world->step(kFrame);
+    EXPECT_EQ(world->sceneName(), "Bosses");
+    EXPECT_GE(world->time().unscaledTime - touchedAt, 2.5);
+    for (const std::string& e : errors()) EXPECT_EQ(e.rfind("not found save", 0), 0u) << e;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, BossStages,
-                         ::testing::Values(BossStage{"Boss1", "boss1.txt", 3},
-                                           BossStage{"Boss2", "boss2.txt", 3},
-                                           BossStage{"Boss3", "boss3.txt", 3},
-                                           BossStage{"Boss4", "boss4.txt", 3}),
+                         ::testing::Values(BossFight{"Boss1", "boss1.txt", 1, 3},
+                                           BossFight{"Boss2", "boss2.txt", 2, 3},
+                                           BossFight{"Boss3", "boss3.txt", 3, 3},
+                                           BossFight{"Boss4", "boss4.txt", 4, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

@@ -70,19 +70,19 @@ TEST_F(Dragon, HardModeStartsOnePointBelowItsMarkAndStays) {
         load(c.health);
         const std::string what = std::to_string(c.health);
         Random::queue(3);
-        Random::queue(1);
+        // In hard mode the follow-up is rolled as the burst starts (a 2, the special
+        // burst, at once after it); else a pause follows.
+        if (c.hard) Random::queue(2);
+        Random::queue(1);  // the burst's roar
         run(3.04);
         EXPECT_EQ(dragon().IsHard, c.hard) << what;
         EXPECT_EQ(shown("Rage"), c.hard) << what;
         named("Boss_Dragon").getComponent<game::BossDamgad>()->Health = 90000;
-        // The burst's end: in hard mode a follow-up at once (a 2, the special burst),
-        // else a pause.
-        if (c.hard) Random::queue(2);
         run(drago_Boss::kBurst);
         EXPECT_EQ(game::SpecialWepnScript::Shot, c.hard) << what;
         if (!c.hard) continue;
-        Random::queue(1);  // its roar
         Random::queue(4);  // a pause after all, hit points high again
+        Random::queue(1);  // its roar
         run(drago_Boss::kBurst + 3.04);
         EXPECT_TRUE(dragon().IsHard) << what << ": it stays";
         EXPECT_TRUE(shown("Rage")) << what;
@@ -113,6 +113,40 @@ TEST_F(Dragon, EachAttackEndsWithOneRoarOfThree) {
         EXPECT_FALSE(shown("FireBreath"));
         EXPECT_FALSE(game::WeaponScript::Shot || game::SpecialWepnScript::Shot);
     }
+}
+
+TEST_F(Dragon, EachAttackIsAnnouncedHalfASecondBeforeItStartsAHardFollowUpToo) {
+    load(drago_Boss::kHardBelow - 1);
+    const char* const warnings[] = {"WarnBreath", "WarnSpecial", "WarnShot"};
+    const auto announced = [&] {
+        std::string on;
+        for (const char* w : warnings)
+            if (shown(w)) on += w;
+        return on;
+    };
+    Random::queue(3);  // the ordinary burst
+    Random::queue(1);  // then, turned hard, the breath
+    // Each look comes a few frames after a change is due, as frames fall.
+    run(drago_Boss::kPause - drago_Boss::kWarning - 0.04);
+    EXPECT_EQ(announced(), "");
+    run(0.1);
+    EXPECT_EQ(announced(), "WarnShot");
+    EXPECT_FALSE(game::WeaponScript::Shot) << "still the pause";
+    run(drago_Boss::kWarning);
+    EXPECT_TRUE(game::WeaponScript::Shot);
+    EXPECT_EQ(announced(), "WarnBreath") << "the follow-up, over the whole burst";
+    run(drago_Boss::kBurst);
+    EXPECT_TRUE(shown("FireBreath"));
+    EXPECT_EQ(announced(), "");
+    Random::queue(2);  // after the breath the special burst
+    run(drago_Boss::kBreath - drago_Boss::kWarning);
+    EXPECT_EQ(announced(), "WarnSpecial");
+    EXPECT_TRUE(shown("FireBreath"));
+    Random::queue(1);  // the breath's roar
+    Random::queue(4);  // and after the special burst a pause: nothing to announce
+    run(drago_Boss::kWarning);
+    EXPECT_TRUE(game::SpecialWepnScript::Shot);
+    EXPECT_EQ(announced(), "");
 }
 
 TEST_F(Dragon, ASpecialShotBecomesOneFallingShotAtItsHeight) {

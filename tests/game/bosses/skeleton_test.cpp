@@ -1,6 +1,7 @@
 // The shipped skeleton boss: its guns under the gate, its turning, and its three attacks
 // forced by queued rolls.
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,31 @@ TEST_F(Skeleton, ItTurnsTowardTheCharacterButNotWhenDirectlyAbove) {
         EXPECT_EQ(skeleton().facingRight, c.facingRight) << what;
         const engine::Vec3 right = boss().transform.right();
         EXPECT_EQ(right.x > 0, c.facingRight) << what;
+    }
+}
+
+TEST_F(Skeleton, EachAttackIsAnnouncedInThePausesLastHalfSecond) {
+    const struct {
+        int attack;
+        const char* warning;
+    } attacks[] = {{1, "WarnRun"}, {2, "WarnVolley"}, {3, "WarnSummons"}};
+    const char* const all[] = {"WarnRun", "WarnVolley", "WarnSummons"};
+    for (const auto& a : attacks) {
+        load();
+        const auto begun = [&] {
+            return !boss().getComponent<engine::BoxArea>()->enabled() || game::WeaponScript::Shot ||
+                   countNumbered("sowrd_enemy") > 0;
+        };
+        Random::queue(a.attack);
+        seconds(SkeletonBoss::kPause - SkeletonBoss::kWarning - 0.04, engine::Time::kFixedStep);
+        for (const char* w : all) EXPECT_FALSE(shown(w)) << w << " before attack " << a.attack;
+        seconds(0.1, engine::Time::kFixedStep);
+        for (const char* w : all) EXPECT_EQ(shown(w), std::string_view(w) == a.warning) << w;
+        EXPECT_FALSE(begun()) << "attack " << a.attack << " waits for the pause's end";
+        seconds(SkeletonBoss::kWarning, engine::Time::kFixedStep);
+        EXPECT_TRUE(begun()) << "attack " << a.attack;
+        for (const char* w : all)
+            EXPECT_FALSE(shown(w)) << w << " once attack " << a.attack << " is on";
     }
 }
 
