@@ -6,14 +6,21 @@
 
 const char* const kUsage =
     "usage: game [--headless] [--scene NAME] [--frames N | --seconds S] [--input FILE]\n"
-    "            [--seed N] [--data-dir DIR] [--assets DIR] [--dump-scene] [--dump-registers]\n"
-    "            [--screenshot FILE.png] [--size WxH] [--timedemo FILE] [--log-slow-frames MS]\n"
+    "            [--record FILE] [--seed N] [--data-dir DIR] [--assets DIR] [--dump-scene]\n"
+    "            [--dump-registers] [--screenshot FILE.png] [--size WxH] [--timedemo FILE]\n"
+    "            [--log-slow-frames MS]\n"
     "       game --help | --version\n"
     "  Without --headless, --screenshot or --timedemo the game opens a window.\n"
     "  --headless     run without a window, with a fixed frame time of 1/60 s\n"
     "  --scene NAME   the scene to start (default: the first of the build list)\n"
     "  --frames N     stop after N frames;  --seconds S  stop after S seconds\n"
-    "  --input FILE   play a demo script: lines of `TIME ACTION ARGS...`\n"
+    "  --input FILE   play a demo script: lines of `TIME ACTION ARGS...`; a recorded\n"
+    "                 replay starts in its own scene, seed and save (in a temporary data\n"
+    "                 directory unless --data-dir is given), runs to its end headless\n"
+    "                 without --frames, and says at the end whether the game played it\n"
+    "                 the same way\n"
+    "  --record FILE  in the window, write everything the player does as a replay for\n"
+    "                 --input (at a fixed frame time of 1/60 s, as headless runs)\n"
     "  --seed N       seed the random source (default: from the system)\n"
     "  --data-dir DIR where the save file lives (default: the per-user data directory)\n"
     "  --assets DIR   the assets folder (default: share/platformer beside the installed\n"
@@ -62,7 +69,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--version") {
             o.version = true;
         } else if (arg == "--scene" || arg == "--input" || arg == "--data-dir" ||
-                   arg == "--assets" || arg == "--screenshot" || arg == "--timedemo") {
+                   arg == "--assets" || arg == "--screenshot" || arg == "--timedemo" ||
+                   arg == "--record") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
                 error = std::string(arg) + " needs a value";
@@ -73,6 +81,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                                   : arg == "--data-dir"   ? o.dataDir
                                   : arg == "--screenshot" ? o.screenshot
                                   : arg == "--timedemo"   ? o.timedemo
+                                  : arg == "--record"     ? o.recordFile
                                                           : o.assetsDir;
             target = std::string(v);
         } else if (arg == "--frames") {
@@ -139,6 +148,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (!o.timedemo.empty() && !o.screenshot.empty()) {
         error = "give --screenshot or --timedemo, not both";
+        return std::nullopt;
+    }
+    if (!o.recordFile.empty() && (o.headless || !o.timedemo.empty() || !o.screenshot.empty())) {
+        error =
+            "--record records a run in the window: leave out --headless, --timedemo and "
+            "--screenshot";
         return std::nullopt;
     }
     if (o.frames && o.seconds) {

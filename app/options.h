@@ -10,6 +10,7 @@ struct Options {
     std::optional<int> frames;      // run this many frames, then exit
     std::optional<double> seconds;  // or this many seconds of frame time
     std::string inputFile;          // a demo script of timed input events
+    std::string recordFile;         // window: write what the player does as a replay
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string assetsDir;

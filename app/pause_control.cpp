@@ -6,6 +6,7 @@
 #include "engine/core/named_operation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "game/ui/UiScripts.h"
 
 namespace {
@@ -29,6 +30,10 @@ void PauseControl::pause() {
     ownPause_ = true;
     savedScale_ = world_.time().timeScale;
     world_.time().timeScale = 0;
+}
+
+void PauseControl::frame() {
+    if (world_.input().pressed(kPauseButton)) pause();
 }
 
 void PauseControl::resume() {

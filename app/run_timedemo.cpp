@@ -2,12 +2,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <random>
 #include <sys/resource.h>
-#include <system_error>
 
 #include "app/runs.h"
+#include "app/scratch_dir.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -15,25 +13,6 @@
 #include "engine/ui/input_script.h"
 
 namespace {
-
-// A fresh folder under the system's temporary directory, removed with the object.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("platformer-timedemo-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 double peakMegabytes() {
     rusage usage{};

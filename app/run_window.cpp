@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,15 +24,17 @@
 #include "engine/backend/sdl/window.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/services/atomic_file.h"
 #include "engine/services/services.h"
+#include "engine/ui/input_recorder.h"
 #include "engine/ui/input_script.h"
 #include "game/input_bindings.h"
+#include "game/state/replay_check.h"
 #include "game/ui/GameSettings.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr const char* kPauseButton = "pauseButton";  // the HUD's pause button
 
 double now() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -88,6 +91,14 @@ bool rememberWindowSize(const engine::Window& window, game::GameSettings& settin
     return changed;
 }
 
+// Carries a file of the data directory in the recording, if there is one to carry.
+void carryDataFile(engine::InputRecorder& recorder, const std::filesystem::path& file) {
+    std::vector<uint8_t> bytes;
+    if (engine::readFileBounded(file, 1 << 20, bytes)) return;  // none, or none to carry
+    recorder.carryFile(file.filename().string(),
+                       {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
 // Waits out the rest of a 60 Hz frame where presenting does not wait for the display.
 void pace(double frameStart) {
     double deadline = frameStart + kFrameSeconds;
@@ -100,7 +111,7 @@ void pace(double frameStart) {
 }  // namespace
 
 int runWindow(engine::World& world, const Options& opts, engine::InputScript* script,
-              const std::string& scene) {
+              const std::string& scene, WindowReplay replay) {
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
     game::GameSettings& settings = game::GameSettings::current;
@@ -128,11 +139,21 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
 
     engine::EventTranslator translator(world, game::inputBindings());
     PauseControl pause(world);
+    if (script) script->setPauseHandler([&pause](bool p) { p ? pause.pause() : pause.resume(); });
     auto ads = std::make_unique<engine::PlaceholderAds>(now);
     engine::PlaceholderAds& advert = *ads;
     world.services().ads().setProvider(std::move(ads));
     world.services().setHasWindow(true);
     fitToWindow(world, window, translator);
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (!replay.recordFile.empty()) {
+        const engine::Vec2 px = window.pixelSize();
+        recorder = std::make_unique<engine::InputRecorder>(
+            world, scene, replay.seed, static_cast<int>(px.x), static_cast<int>(px.y));
+        for (const char* name : {"player.fun", "settings.json"})
+            carryDataFile(*recorder, world.services().dataDir() / name);
+        translator.router().setObserver(recorder.get());
+    }
     if (!loadFirstScene(world, scene)) return 2;
 
     bool quit = false;
@@ -160,11 +181,17 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         if (advert.showing()) {
             if (asked.resume) advert.close();
         } else if (asked.resume) {
+            if (recorder) recorder->resume();
             pause.resume();
-        } else if (asked.pause || w.input().pressed(kPauseButton)) {
+        } else if (asked.pause) {
+            if (recorder) recorder->pause();
             pause.pause();
+        } else {
+            pause.frame();
         }
         advert.update();
+        if (recorder) recorder->checkpointIfDue([&w] { return game::stateHash(w); });
+        if (replay.check) replay.check->frame(w);
     });
     world.setDrawHook([&](engine::World& w) {
         graphics->renderer().draw(w, translator.controls());
@@ -203,12 +230,13 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     // Vsync that does not wait (some drivers, virtual displays) would spin the loop:
     // then the loop paces itself, from the moment that shows.
     bool pacing = !window.vsync();
+    const bool fixedFrames = recorder || script;
     for (long frame = 0; !quit && !world.services().quitRequested() && frame != limit &&
                          (seconds < 0 || world.time().unscaledTime < seconds);
          ++frame) {
         double start = now();
         if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
-        world.step(static_cast<float>(start - last));
+        world.step(fixedFrames ? kHeadlessFrame : static_cast<float>(start - last));
         work = drawnAt - start;
         if (!pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
         if (pacing) pace(start);
@@ -216,6 +244,18 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         last = start;
     }
     if (stats) stats->printSummary(stderr);
+    if (recorder)
+        recorder->finish(world.time().unscaledTime + static_cast<double>(kHeadlessFrame),
+                         game::stateHash(world));
+    translator.router().setObserver(nullptr);
+    if (recorder) {
+        const std::string& text = recorder->text();
+        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+        if (auto problem = engine::writeFileAtomic(replay.recordFile, {bytes, text.size()}))
+            return fail(*problem);
+        std::fprintf(stderr, "game: recorded %.1f s of play in %s\n", world.time().unscaledTime,
+                     replay.recordFile.c_str());
+    }
     if (sizeChanged) settings.save(world.services().dataDir());
     world.setFrameStartHook({});
     world.setDrawHook({});

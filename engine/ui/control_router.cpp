@@ -85,15 +85,24 @@ void ControlRouter::hold(std::vector<Hold>& table, std::string_view name, uint32
 }
 
 void ControlRouter::holdButton(std::string_view name, uint32_t source, bool down) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer())
+        o->hold(RouterObserver::Hold::Button, name, source, down);
     hold(buttons_, name, source, down);
     if (name == kJumpControl) hold(buttons_, kJumpPlatformButton, source, down);
 }
 
 void ControlRouter::holdKey(std::string_view name, uint32_t source, bool down) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer())
+        o->hold(RouterObserver::Hold::Key, name, source, down);
     hold(keys_, name, source, down);
 }
 
 void ControlRouter::control(std::string_view name, uint32_t source, bool down) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer())
+        o->hold(RouterObserver::Hold::Control, name, source, down);
     holdButton(name, source, down);
     if (!down || panelShown_) return;
     GameObject* o = world_.find(name);
@@ -102,12 +111,16 @@ void ControlRouter::control(std::string_view name, uint32_t source, bool down) {
 }
 
 void ControlRouter::releaseSource(uint32_t source) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->releaseSource(source);
     for (auto* table : {&buttons_, &keys_})
         for (size_t i = 0; i < table->size(); ++i)
             if ((*table)[i].sources & source) hold(*table, (*table)[i].name, source, false);
 }
 
 void ControlRouter::releaseAll() {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->releaseAll();
     endFingers();
     deviceStick_ = {};
     releaseSource(~0u);
@@ -123,6 +136,8 @@ void ControlRouter::endFingers() {
 // ---- steering
 
 void ControlRouter::setDeviceStick(Vec2 stick) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->deviceStick(stick);
     deviceStick_ = stick;
     updateStick();
 }
@@ -171,7 +186,9 @@ void ControlRouter::refreshPanel() {
 }
 
 bool ControlRouter::panelKey(std::string_view key) {
+    Outside outside(*this);
     refreshPanel();
+    if (RouterObserver* o = outside.observer()) o->panelKey(key, panelShown_);
     if (!panelShown_) return false;
     if (key == "Left" || key == "A") {
         navigate({-1, 0});
@@ -190,6 +207,8 @@ bool ControlRouter::panelKey(std::string_view key) {
 }
 
 void ControlRouter::navigate(Vec2 direction) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->navigate(direction);
     Panel* p = panel();
     if (!p) return;
     Button* from = p->focusedButton();
@@ -213,11 +232,15 @@ void ControlRouter::navigate(Vec2 direction) {
 }
 
 void ControlRouter::pressFocused() {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->pressFocused();
     if (Panel* p = panel())
         if (Button* b = p->focusedButton()) clickObject(b->gameObject());
 }
 
 void ControlRouter::back() {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->back();
     if (Panel* p = panel())
         if (Button* b = p->backButton.get(); b && b->isActiveAndEnabled())
             clickObject(b->gameObject());
@@ -280,6 +303,8 @@ Widget* ControlRouter::pick(Vec2 p, const Panel* panel) const {
 }
 
 void ControlRouter::fingerDown(int finger, Vec2 p) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->finger(finger, RouterObserver::Phase::Down, p);
     if (!validFinger(finger) || !onCanvas(p)) return;  // the letterbox bars
     refreshPanel();
     Finger& f = fingers_[static_cast<size_t>(finger)];
@@ -311,6 +336,8 @@ void ControlRouter::fingerDown(int finger, Vec2 p) {
 }
 
 void ControlRouter::fingerMove(int finger, Vec2 p) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->finger(finger, RouterObserver::Phase::Move, p);
     if (!fingerIsDown(finger)) {
         if (finger == kMouse) world_.input().setPointer(p);  // hovering
         return;
@@ -328,6 +355,8 @@ void ControlRouter::fingerMove(int finger, Vec2 p) {
 }
 
 void ControlRouter::fingerUp(int finger, Vec2 p) {
+    Outside outside(*this);
+    if (RouterObserver* o = outside.observer()) o->finger(finger, RouterObserver::Phase::Up, p);
     if (!validFinger(finger)) return;
     if (finger == kMouse) world_.input().setPointer(p);
     refreshPanel();

@@ -40,6 +40,26 @@ class World;
 class Widget;
 class Panel;
 
+// What a recording needs to hear: every press fed to the router from outside (the
+// window's events or a script), before the router acts on it. Calls the router makes
+// to itself (a finger holding a button) are not reported.
+class RouterObserver {
+public:
+    enum class Hold { Button, Key, Control };
+    enum class Phase { Down, Move, Up };
+    virtual ~RouterObserver() = default;
+    virtual void finger(int finger, Phase phase, Vec2 canvas) = 0;
+    virtual void hold(Hold kind, std::string_view name, uint32_t source, bool down) = 0;
+    virtual void releaseSource(uint32_t source) = 0;
+    virtual void releaseAll() = 0;
+    virtual void deviceStick(Vec2 stick) = 0;
+    // A key offered to a full-screen panel, and whether the panel took it.
+    virtual void panelKey(std::string_view key, bool taken) = 0;
+    virtual void navigate(Vec2 direction) = 0;
+    virtual void pressFocused() = 0;
+    virtual void back() = 0;
+};
+
 class ControlRouter {
 public:
     static constexpr int kFingers = 10;
@@ -48,6 +68,8 @@ public:
     enum Source : uint32_t { kKeyboard = 1, kGamepad = 2, kTrigger = 4, kScript = 8 };
 
     explicit ControlRouter(World& world);
+    // Hears every outside press from now on (nullptr: none); it must outlive its use.
+    void setObserver(RouterObserver* observer) { observer_ = observer; }
     ControlRouter(const ControlRouter&) = delete;
     ControlRouter& operator=(const ControlRouter&) = delete;
 
@@ -117,7 +139,23 @@ private:
     void updateStick();
     void followPointer(int finger, Vec2 canvas);
 
+    // Marks a call from outside for the observer; nested calls are the router's own.
+    class Outside {
+    public:
+        explicit Outside(const ControlRouter& r) : router_(r), outer_(r.depth_++ == 0) {}
+        ~Outside() { --router_.depth_; }
+        Outside(const Outside&) = delete;
+        Outside& operator=(const Outside&) = delete;
+        RouterObserver* observer() const { return outer_ ? router_.observer_ : nullptr; }
+
+    private:
+        const ControlRouter& router_;
+        bool outer_;
+    };
+
     World& world_;
+    RouterObserver* observer_ = nullptr;
+    mutable int depth_ = 0;
     std::vector<Hold> buttons_;
     std::vector<Hold> keys_;
     std::array<Finger, kMouse + 1> fingers_{};

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/base64.h"
 #include "engine/core/json_file.h"
 #include "engine/core/log.h"
 #include "engine/core/named_operation.h"
@@ -20,6 +21,10 @@ namespace engine {
 namespace {
 
 using Action = ScriptEvent::Action;
+
+constexpr std::string_view kReplayComment = "# replay ";
+constexpr std::string_view kCheckComment = "# check ";
+constexpr std::string_view kFileComment = "# file ";
 
 struct ActionForm {
     std::string_view word;
@@ -38,6 +43,12 @@ constexpr ActionForm kActions[] = {
     {"pointer", Action::Pointer, 1, 2, "pointer X Y, or pointer none"},
     {"tap", Action::Tap, 2, 2, "tap X Y"},
     {"touch", Action::Touch, 4, 4, "touch FINGER down|move|up X Y"},
+    {"hold", Action::Hold, 3, 3, "hold button|key|control NAME down|up"},
+    {"steer", Action::Steer, 2, 2, "steer H V"},
+    {"panel", Action::Panel, 1, 3, "panel key K, panel move X Y, panel press or panel back"},
+    {"release", Action::Release, 0, 0, "release"},
+    {"pause", Action::Pause, 0, 0, "pause"},
+    {"resume", Action::Resume, 0, 0, "resume"},
 };
 
 // The keys a key line may name: those the game reads (Z fires, X turns gravity over)
@@ -105,7 +116,8 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
         if (f.word == t[1]) form = &f;
     if (!form)
         r.fail("unknown action \"" + t[1] +
-               "\" (known: stick, down, up, key, click, call, pointer, tap, touch)");
+               "\" (known: stick, down, up, key, click, call, pointer, tap, touch, hold, steer, "
+               "panel, release, pause, resume)");
     size_t args = t.size() - 2;
     if (args < form->minArgs || args > form->maxArgs)
         r.fail(std::string(form->word) + " takes " + std::string(form->usage) + ", got " +
@@ -154,10 +166,11 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
             e.y = static_cast<float>(r.number(t[3], "a canvas y in pixels"));
             break;
         case Action::Touch: {
-            double finger = r.number(t[2], "a finger number");
-            if (finger != std::floor(finger) || finger < 0 || finger >= ControlRouter::kFingers)
-                r.fail("\"" + t[2] + "\" is not a finger number from 0 to " +
-                       std::to_string(ControlRouter::kFingers - 1));
+            const std::string fingers =
+                "a finger number from 0 to " + std::to_string(ControlRouter::kMouse) + ", or mouse";
+            double finger = t[2] == "mouse" ? ControlRouter::kMouse : r.number(t[2], fingers);
+            if (finger != std::floor(finger) || finger < 0 || finger > ControlRouter::kMouse)
+                r.fail("\"" + t[2] + "\" is not " + fingers);
             e.finger = static_cast<int>(finger);
             if (t[3] == "down")
                 e.phase = ScriptEvent::Phase::Down;
@@ -171,12 +184,119 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
             e.y = static_cast<float>(r.number(t[5], "a canvas y in pixels"));
             break;
         }
+        case Action::Hold:
+            if (t[2] == "button")
+                e.hold = ScriptEvent::HoldKind::Button;
+            else if (t[2] == "key")
+                e.hold = ScriptEvent::HoldKind::Key;
+            else if (t[2] == "control")
+                e.hold = ScriptEvent::HoldKind::Control;
+            else
+                r.fail("hold takes button, key or control first, got \"" + t[2] + "\"");
+            e.name = t[3];
+            if (t[4] != "down" && t[4] != "up")
+                r.fail("hold takes down or up after the name, got \"" + t[4] + "\"");
+            e.down = t[4] == "down";
+            break;
+        case Action::Steer:
+            e.x = r.axis(t[2]);
+            e.y = r.axis(t[3]);
+            break;
+        case Action::Panel: {
+            const std::string& op = t[2];
+            const size_t want = op == "key" ? 2 : op == "move" ? 3 : 1;
+            if (op != "key" && op != "move" && op != "press" && op != "back")
+                r.fail("panel takes key, move, press or back, got \"" + op + "\"");
+            if (args != want) r.fail("panel takes " + std::string(form->usage));
+            e.panel = op == "key"     ? ScriptEvent::PanelOp::Key
+                      : op == "move"  ? ScriptEvent::PanelOp::Move
+                      : op == "press" ? ScriptEvent::PanelOp::Press
+                                      : ScriptEvent::PanelOp::Back;
+            if (op == "key") e.name = t[3];
+            if (op == "move") {
+                e.x = r.axis(t[3]);
+                e.y = r.axis(t[4]);
+            }
+            break;
+        }
+        case Action::Release:
+        case Action::Pause:
+        case Action::Resume:
+            break;
     }
     if ((e.action == Action::Down || e.action == Action::Up || e.action == Action::Key ||
-         e.action == Action::Click || e.action == Action::Call) &&
+         e.action == Action::Click || e.action == Action::Call || e.action == Action::Hold ||
+         (e.action == Action::Panel && e.panel == ScriptEvent::PanelOp::Key)) &&
         e.name.empty())
         r.fail(std::string(form->word) + " needs a name, got \"\"");
     return e;
+}
+
+// A recording's "# replay ...", "# file ..." or "# check ..." comment.
+void readReplayComment(const LineReader& r, std::string_view line,
+                       std::optional<ReplayHeader>& header, std::vector<Checkpoint>& checkpoints,
+                       std::vector<ReplayFile>& files) {
+    std::istringstream words{std::string(line)};
+    std::string hash, word;
+    words >> hash >> word;
+    if (word == "file") {
+        ReplayFile f;
+        std::string encoded, rest;
+        words >> f.name >> encoded;
+        const bool plainName = !f.name.empty() && f.name != "." && f.name != ".." &&
+                               f.name.find_first_not_of(
+                                   "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                   "0123456789._-") == std::string::npos;
+        if (!plainName)
+            r.fail("a file line names \"" + f.name + "\", which is not a plain file name");
+        if ((words >> rest) || !decodeBase64(encoded, f.bytes))
+            r.fail("a file line takes NAME BASE64, and \"" + f.name +
+                   "\" is not followed by base64");
+        files.push_back(std::move(f));
+        return;
+    }
+    if (word == "replay") {
+        if (header) r.fail("a second replay line");
+        ReplayHeader h;
+        while (words >> word) {
+            if (word.starts_with("scene=") && word.size() > 6) {
+                h.scene = word.substr(6);
+            } else if (word.starts_with("seed=")) {
+                uint64_t seed = 0;
+                auto [end, ec] = std::from_chars(word.data() + 5, word.data() + word.size(), seed);
+                if (ec != std::errc() || end != word.data() + word.size())
+                    r.fail("\"" + word + "\" is not seed=NUMBER");
+                h.seed = seed;
+            } else if (word.starts_with("size=")) {
+                const char* first = word.data() + 5;
+                const char* last = word.data() + word.size();
+                auto [x, ec1] = std::from_chars(first, last, h.width);
+                auto [end, ec2] = x != last && *x == 'x'
+                                      ? std::from_chars(x + 1, last, h.height)
+                                      : std::from_chars_result{x, std::errc::invalid_argument};
+                if (ec1 != std::errc() || ec2 != std::errc() || end != last || h.width < 16 ||
+                    h.height < 16 || h.width > 8192 || h.height > 8192)
+                    r.fail("\"" + word + "\" is not size=WIDTHxHEIGHT (16 to 8192 pixels)");
+            } else {
+                r.fail("a replay line takes scene=NAME, seed=N and size=WxH, got \"" + word + "\"");
+            }
+        }
+        if (h.scene.empty()) r.fail("a replay line without scene=NAME");
+        header = std::move(h);
+        return;
+    }
+    std::string time, value, rest;
+    words >> time >> value;
+    Checkpoint c;
+    c.line = r.line;
+    c.time = r.number(time, "a time in seconds");
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), c.hash, 16);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || (words >> rest))
+        r.fail("a check line takes TIME HASH (hexadecimal), got \"" + std::string(line) + "\"");
+    if (!checkpoints.empty() && c.time < checkpoints.back().time)
+        r.fail("the check at " + time + " comes before the one of line " +
+               std::to_string(checkpoints.back().line));
+    checkpoints.push_back(c);
 }
 
 }  // namespace
@@ -194,6 +314,11 @@ InputScript InputScript::parse(std::string_view text, std::string file) {
         start = end + 1;
         ++lineNumber;
         LineReader reader{script.file_, lineNumber};
+        if (line.starts_with(kReplayComment) || line.starts_with(kCheckComment) ||
+            line.starts_with(kFileComment)) {
+            readReplayComment(reader, line, script.header_, script.checkpoints_, script.files_);
+            continue;
+        }
         std::vector<std::string> tokens = reader.tokens(line);
         if (tokens.empty()) continue;
         ScriptEvent e = parseLine(reader, tokens);
@@ -208,6 +333,11 @@ InputScript InputScript::parse(std::string_view text, std::string file) {
         script.events_.push_back(std::move(e));
     }
     return script;
+}
+
+double InputScript::endTime() const {
+    double end = events_.empty() ? 0 : events_.back().time;
+    return checkpoints_.empty() ? end : std::max(end, checkpoints_.back().time);
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
@@ -282,6 +412,35 @@ void InputScript::run(const ScriptEvent& e, World& world, ControlRouter& router)
             } else {
                 input.clearPointer();
             }
+            return;
+        case Action::Hold:
+            if (e.hold == ScriptEvent::HoldKind::Button)
+                router.holdButton(e.name, ControlRouter::kScript, e.down);
+            else if (e.hold == ScriptEvent::HoldKind::Key)
+                router.holdKey(e.name, ControlRouter::kScript, e.down);
+            else
+                router.control(e.name, ControlRouter::kScript, e.down);
+            return;
+        case Action::Steer:
+            router.setDeviceStick({e.x, e.y});
+            return;
+        case Action::Panel:
+            if (e.panel == ScriptEvent::PanelOp::Key)
+                router.panelKey(e.name);
+            else if (e.panel == ScriptEvent::PanelOp::Move)
+                router.navigate({e.x, e.y});
+            else if (e.panel == ScriptEvent::PanelOp::Press)
+                router.pressFocused();
+            else
+                router.back();
+            return;
+        case Action::Release:
+            router.releaseAll();
+            return;
+        case Action::Pause:
+        case Action::Resume:
+            if (!pause_) return error("pause and resume need the game's pause rules");
+            pause_(e.action == Action::Pause);
             return;
         case Action::Click:
         case Action::Call:

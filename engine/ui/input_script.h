@@ -14,6 +14,21 @@
 //   5     touch 0 down 190 170      # finger 0 (of 0..9) lands, moves, lifts
 //   5.2   touch 0 move 290 170
 //   6     touch 0 up 290 170
+//   7     touch mouse down 640 360  # the mouse is one more finger ("mouse" or 10)
+//
+// Recorded runs (a window run with --record) also use these, which feed the control
+// router exactly as the window's keyboard and gamepad do:
+//   8     hold button Fire3 down    # hold button|key|control NAME down|up
+//   8.5   steer 1 0                 # keys or a gamepad steering, H V in [-1, 1]
+//   9     panel key Return          # a key offered to a full-screen panel
+//   9.1   panel move 0 -1           # panel move X Y | panel press | panel back
+//   10    release                   # everything let go (the window lost focus)
+//   11    pause                     # the pause key; resume: the same again
+//   12    resume
+// and comments a replay reads back: "# replay scene=NAME seed=N size=WxH" (where it starts),
+// "# file NAME BASE64" (a file of the data directory it started with: the save, the
+// settings) and "# check TIME HASH" (the state at that time, to find where a replay
+// diverged).
 //
 // tap and touch press the screen as a player's finger does: the control router
 // (engine/ui/control_router.h) decides what they reach, the same one the window's
@@ -26,8 +41,11 @@
 // script); times never go backwards. Words with spaces go in double quotes
 // ("Canvas/Play Button"). Every event whose time has come applies at the start of a
 // frame, in file order; events at time 0 apply on the first frame.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +63,26 @@ struct InputScriptError : ContentError {
 };
 
 struct ScriptEvent {
-    enum class Action { Stick, Down, Up, Key, Click, Call, Pointer, Tap, Touch };
-    enum class Phase { Down, Move, Up };  // of a touch
+    enum class Action {
+        Stick,
+        Down,
+        Up,
+        Key,
+        Click,
+        Call,
+        Pointer,
+        Tap,
+        Touch,
+        Hold,
+        Steer,
+        Panel,
+        Release,
+        Pause,
+        Resume
+    };
+    enum class Phase { Down, Move, Up };            // of a touch
+    enum class HoldKind { Button, Key, Control };   // of a hold
+    enum class PanelOp { Key, Move, Press, Back };  // of a panel line
     double time = 0;
     int line = 0;
     Action action = Action::Stick;
@@ -54,8 +90,27 @@ struct ScriptEvent {
     bool down = false;   // key: down or up; pointer: false for "none"
     int finger = 0;      // touch
     Phase phase = Phase::Down;
+    HoldKind hold = HoldKind::Button;
+    PanelOp panel = PanelOp::Key;
     std::string name;  // button or key name; the object path of click and call
     std::string component, operation, argument;  // call
+};
+
+// Where a recorded run started, and the state it had at some of its frames.
+struct ReplayHeader {
+    std::string scene;
+    std::optional<uint64_t> seed;
+    int width = 0, height = 0;  // the screen's pixels; 0 if not given
+};
+// A file of the data directory the recording started with (the save, the settings).
+struct ReplayFile {
+    std::string name;  // a plain file name, never a path
+    std::string bytes;
+};
+struct Checkpoint {
+    double time = 0;
+    uint64_t hash = 0;
+    int line = 0;
 };
 
 class InputScript {
@@ -80,12 +135,26 @@ public:
 
     const std::string& file() const { return file_; }
     const std::vector<ScriptEvent>& events() const { return events_; }
+    // From a recording's comments; empty for a hand-written script.
+    const std::optional<ReplayHeader>& replayHeader() const { return header_; }
+    const std::vector<Checkpoint>& checkpoints() const { return checkpoints_; }
+    const std::vector<ReplayFile>& replayFiles() const { return files_; }
+    // The time of the last event or checkpoint.
+    double endTime() const;
+
+    // Runs the script's pause and resume lines (the app's pause rules); without one,
+    // they log an error line.
+    void setPauseHandler(std::function<void(bool pause)> handler) { pause_ = std::move(handler); }
 
 private:
     void run(const ScriptEvent& e, World& world, ControlRouter& router) const;
 
     std::string file_;
     std::vector<ScriptEvent> events_;
+    std::optional<ReplayHeader> header_;
+    std::vector<Checkpoint> checkpoints_;
+    std::vector<ReplayFile> files_;
+    std::function<void(bool)> pause_;
     size_t next_ = 0;
     std::unique_ptr<ControlRouter> ownRouter_;
     const World* ownRouterWorld_ = nullptr;

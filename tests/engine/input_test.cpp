@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/base64.h"
+#include "engine/ui/control_router.h"
 #include "engine/ui/input_script.h"
 #include "support/world_fixture.h"
 
@@ -74,6 +76,60 @@ TEST(InputState, JoystickIsClampedToUnitRange) {
 
 // ---- parsing
 
+// What a window recording writes reads back: its start, the files it carries, the
+// router's own actions and the checks.
+TEST(InputScriptParse, ReadsARecordingsStartFilesActionsAndChecks) {
+    std::string save;
+    for (int b = 0; b < 256; ++b) save += static_cast<char>(b);
+    for (size_t n = 0; n <= 4; ++n) {  // every padding
+        std::string back;
+        ASSERT_TRUE(engine::decodeBase64(engine::encodeBase64(save.substr(0, n)), back));
+        EXPECT_EQ(back, save.substr(0, n));
+    }
+    InputScript s = InputScript::parse(
+        "# replay scene=Snack1 seed=42 size=2400x1080\n"
+        "# file player.fun " +
+            engine::encodeBase64(save) +
+            "\n"
+            "0.0166 touch mouse down 640 360.5\n"
+            "0.5 hold control dashButton down\n"
+            "0.5 steer -1 0.25\n"
+            "1 panel key \"Keypad Enter\"\n"
+            "1 panel move 0 -1\n"
+            "1.5 release\n"
+            "# check 2.0000 00ff00ff00ff00ff\n"
+            "2.5 pause\n",
+        "run.txt");
+    ASSERT_TRUE(s.replayHeader());
+    EXPECT_EQ(s.replayHeader()->scene, "Snack1");
+    EXPECT_EQ(s.replayHeader()->seed, 42u);
+    EXPECT_EQ(s.replayHeader()->width, 2400);
+    EXPECT_EQ(s.replayHeader()->height, 1080);
+    ASSERT_EQ(s.replayFiles().size(), 1u);
+    EXPECT_EQ(s.replayFiles()[0].name, "player.fun");
+    EXPECT_EQ(s.replayFiles()[0].bytes, save);
+    const auto& e = s.events();
+    ASSERT_EQ(e.size(), 7u);
+    using A = ScriptEvent::Action;
+    EXPECT_EQ(e[0].action, A::Touch);
+    EXPECT_EQ(e[0].finger, engine::ControlRouter::kMouse);
+    EXPECT_FLOAT_EQ(e[0].y, 360.5f);
+    EXPECT_EQ(e[1].action, A::Hold);
+    EXPECT_EQ(e[1].hold, ScriptEvent::HoldKind::Control);
+    EXPECT_EQ(e[1].name, "dashButton");
+    EXPECT_EQ(e[2].action, A::Steer);
+    EXPECT_FLOAT_EQ(e[2].y, 0.25f);
+    EXPECT_EQ(e[3].panel, ScriptEvent::PanelOp::Key);
+    EXPECT_EQ(e[3].name, "Keypad Enter");
+    EXPECT_EQ(e[4].panel, ScriptEvent::PanelOp::Move);
+    EXPECT_EQ(e[5].action, A::Release);
+    EXPECT_EQ(e[6].action, A::Pause);
+    ASSERT_EQ(s.checkpoints().size(), 1u);
+    EXPECT_EQ(s.checkpoints()[0].hash, 0x00ff00ff00ff00ffu);
+    EXPECT_EQ(s.checkpoints()[0].line, 9);
+    EXPECT_DOUBLE_EQ(s.endTime(), 2.5);
+}
+
 TEST(InputScriptParse, ReadsEveryActionWithCommentsQuotesAndBlankLines) {
     InputScript s = InputScript::parse(R"(# a demo
 0     stick 1 -0.5      # right and a little down
@@ -130,7 +186,8 @@ TEST(InputScriptParse, RefusesABadLineNamingFileAndLine) {
         {"# fine\n1", "demo.txt:2: a time but no action"},
         {"1 jump",
          "demo.txt:1: unknown action \"jump\" "
-         "(known: stick, down, up, key, click, call, pointer, tap, touch)"},
+         "(known: stick, down, up, key, click, call, pointer, tap, touch, hold, steer, panel, "
+         "release, pause, resume)"},
         {"1 stick 0", "demo.txt:1: stick takes stick H V, got 1 argument"},
         {"1 stick 1.5 0", R"(demo.txt:1: "1.5" is not a number from -1 to 1)"},
         {"1 stick right 0", R"(demo.txt:1: "right" is not a number from -1 to 1)"},
@@ -145,8 +202,32 @@ TEST(InputScriptParse, RefusesABadLineNamingFileAndLine) {
         {"1 pointer left", R"(demo.txt:1: pointer takes X Y, or none, got "left")"},
         {"1 pointer 3 y", R"(demo.txt:1: "y" is not a canvas y in pixels)"},
         {"1 tap 3", "demo.txt:1: tap takes tap X Y, got 1 argument"},
-        {"1 touch 10 down 3 4", R"(demo.txt:1: "10" is not a finger number from 0 to 9)"},
-        {"1 touch 0.5 down 3 4", R"(demo.txt:1: "0.5" is not a finger number from 0 to 9)"},
+        {"1 touch 11 down 3 4",
+         R"(demo.txt:1: "11" is not a finger number from 0 to 10, or mouse)"},
+        {"1 touch 0.5 down 3 4",
+         R"(demo.txt:1: "0.5" is not a finger number from 0 to 10, or mouse)"},
+        {"1 hold pedal Fire3 down",
+         R"(demo.txt:1: hold takes button, key or control first, got "pedal")"},
+        {"1 hold key Z pressed",
+         R"(demo.txt:1: hold takes down or up after the name, got "pressed")"},
+        {"1 steer 2 0", R"(demo.txt:1: "2" is not a number from -1 to 1)"},
+        {"1 panel jump", R"(demo.txt:1: panel takes key, move, press or back, got "jump")"},
+        {"1 panel move 1",
+         "demo.txt:1: panel takes panel key K, panel move X Y, panel press or panel back"},
+        {"1 release now", "demo.txt:1: release takes release, got 1 argument"},
+        // A recording's comments: where it starts, the files it carries, its checks.
+        {"# replay seed=3", "demo.txt:1: a replay line without scene=NAME"},
+        {"# replay scene=A seed=x", R"(demo.txt:1: "seed=x" is not seed=NUMBER)"},
+        {"# replay scene=A size=12x9000",
+         R"(demo.txt:1: "size=12x9000" is not size=WIDTHxHEIGHT (16 to 8192 pixels))"},
+        {"# replay scene=A\n# replay scene=B", "demo.txt:2: a second replay line"},
+        {"# file ../player.fun AAAA",
+         R"(demo.txt:1: a file line names "../player.fun", which is not a plain file name)"},
+        {"# file player.fun AA=A",
+         R"(demo.txt:1: a file line takes NAME BASE64, and "player.fun" is not followed by base64)"},
+        {"# check 2 zz",
+         R"(demo.txt:1: a check line takes TIME HASH (hexadecimal), got "# check 2 zz")"},
+        {"# check 4 ab\n# check 2 cd", "demo.txt:2: the check at 2 comes before the one of line 1"},
         {"1 touch 0 lift 3 4",
          R"(demo.txt:1: touch takes down, move or up after the finger, got "lift")"},
         {"2 down a\n\n1.5 up a",
