@@ -102,9 +102,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
               const std::string& scene) {
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
-    game::GameSettings& settings = game::GameSettings::current;
-    settings = game::GameSettings::load(world.services().dataDir());
-    settings.applySound();
+    game::GameSettings& settings = game::GameSettings::current;  // read at start (main)
     engine::Window window;
     if (std::string error = window.open("Platformer", settings.windowWidth, settings.windowHeight);
         !error.empty())

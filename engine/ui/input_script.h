@@ -14,6 +14,7 @@
 //   5     touch 0 down 190 170      # finger 0 (of 0..9) lands, moves, lifts
 //   5.2   touch 0 move 290 170
 //   6     touch 0 up 290 170
+//   8     include Snack1.txt        # another script's events, its times counted from 8
 //
 // tap and touch press the screen as a player's finger does: the control router
 // (engine/ui/control_router.h) decides what they reach, the same one the window's
@@ -23,7 +24,11 @@
 // input state directly. click presses a button's operations whatever is drawn over it.
 //
 // TIME is seconds since the run started, unscaled (the pause menu does not stop a
-// script); times never go backwards. Words with spaces go in double quotes
+// script); times never go backwards within a file. An included file (its path taken
+// from the including file's folder) plays within the including one: its events, their
+// times moved on by the include's TIME, fall in among the others by time; at equal
+// times the include line stands where its events go. A file that includes itself,
+// however deeply, is refused. Words with spaces go in double quotes
 // ("Canvas/Play Button"). Every event whose time has come applies at the start of a
 // frame, in file order; events at time 0 apply on the first frame.
 #include <filesystem>
@@ -56,6 +61,7 @@ struct ScriptEvent {
     Phase phase = Phase::Down;
     std::string name;  // button or key name; the object path of click and call
     std::string component, operation, argument;  // call
+    std::string file;  // the included file the event comes from; empty for the script's own
 };
 
 class InputScript {
@@ -82,6 +88,10 @@ public:
     const std::vector<ScriptEvent>& events() const { return events_; }
 
 private:
+    // Appends the events of `text` (read from `file`), their times moved on by `offset`;
+    // `including` holds the files that include this one, innermost last.
+    static void parseInto(std::string_view text, const std::string& file, double offset,
+                          std::vector<std::string>& including, std::vector<ScriptEvent>& out);
     void run(const ScriptEvent& e, World& world, ControlRouter& router) const;
 
     std::string file_;
