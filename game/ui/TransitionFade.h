@@ -7,11 +7,8 @@
 // were).
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
-
-namespace engine {
-class Animator;
-class Panel;
-}  // namespace engine
+#include "engine/gfx/animator.h"
+#include "engine/ui/panel.h"
 
 namespace game {
 
