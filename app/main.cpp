@@ -25,6 +25,7 @@
 #include "game/class_values.h"
 #include "game/game_types.h"
 #include "game/state/replay_check.h"
+#include "game/ui/GameSettings.h"
 
 int main(int argc, char** argv) {
     game::classValues();  // takes the process-start values before anything runs
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
         // A player in the window plays on without saving; a scripted run stops here.
         if (!problem.empty() && !windowed) return fail(problem);
         if (!problem.empty()) engine::Log::error(problem + ": the game cannot save");
+        // The player's settings hold in every run, so a test or a demo plays what a
+        // player sees. A timedemo keeps its scratch folder's defaults.
+        game::GameSettings::current = game::GameSettings::load(world.services().dataDir());
+        game::GameSettings::current.applySound();
     }
     // A replay's taps land where they did on the screen it was recorded on.
     if (replay && replay->width > 0 && !windowed)

@@ -114,9 +114,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
               const std::string& scene, WindowReplay replay) {
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
-    game::GameSettings& settings = game::GameSettings::current;
-    settings = game::GameSettings::load(world.services().dataDir());
-    settings.applySound();
+    game::GameSettings& settings = game::GameSettings::current;  // read at start (main)
     engine::Window window;
     if (std::string error = window.open((std::string("Platformer ") + kVersion).c_str(),
                                         settings.windowWidth, settings.windowHeight);

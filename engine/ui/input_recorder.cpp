@@ -27,8 +27,8 @@ const char* holdWord(RouterObserver::Hold kind) {
 }
 }  // namespace
 
-InputRecorder::InputRecorder(const World& world, std::string_view scene, uint64_t seed,
-                             int width, int height)
+InputRecorder::InputRecorder(const World& world, std::string_view scene, uint64_t seed, int width,
+                             int height)
     : world_(world) {
     text_.reserve(1 << 16);
     text_ += "# replay scene=";

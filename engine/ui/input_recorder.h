@@ -24,8 +24,7 @@ class InputRecorder final : public RouterObserver {
 public:
     // Starts the script with its replay line: the scene it starts in, the seed and the
     // screen's size in pixels (where the canvas's points fall depends on its shape).
-    InputRecorder(const World& world, std::string_view scene, uint64_t seed, int width,
-                  int height);
+    InputRecorder(const World& world, std::string_view scene, uint64_t seed, int width, int height);
 
     void finger(int finger, Phase phase, Vec2 canvas) override;
     void hold(Hold kind, std::string_view name, uint32_t source, bool down) override;

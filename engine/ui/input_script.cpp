@@ -117,7 +117,7 @@ ScriptEvent parseLine(const LineReader& r, const std::vector<std::string>& t) {
     if (!form)
         r.fail("unknown action \"" + t[1] +
                "\" (known: stick, down, up, key, click, call, pointer, tap, touch, hold, steer, "
-               "panel, release, pause, resume)");
+               "panel, release, pause, resume, include)");
     size_t args = t.size() - 2;
     if (args < form->minArgs || args > form->maxArgs)
         r.fail(std::string(form->word) + " takes " + std::string(form->usage) + ", got " +
@@ -299,13 +299,25 @@ void readReplayComment(const LineReader& r, std::string_view line,
     checkpoints.push_back(c);
 }
 
+// The whole text of a script file; `what` goes in front of the reason it cannot be read.
+std::string readScriptFile(const std::filesystem::path& file, const std::string& what) {
+    if (std::string cause = unreadableFileCause(file); !cause.empty())
+        throw InputScriptError(what + cause);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputScriptError(what + "cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw InputScriptError(what + "cannot be read");
+    return text.str();
+}
+
 }  // namespace
 
-InputScript InputScript::parse(std::string_view text, std::string file) {
-    InputScript script;
-    script.file_ = std::move(file);
+void InputScript::parseInto(std::string_view text, const std::string& file, double offset,
+                            std::vector<std::string>& including, std::vector<ScriptEvent>& out) {
     int lineNumber = 0;
     int previousLine = 0;
+    double previousTime = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
@@ -313,25 +325,63 @@ InputScript InputScript::parse(std::string_view text, std::string file) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        LineReader reader{script.file_, lineNumber};
+        LineReader reader{file, lineNumber};
         if (line.starts_with(kReplayComment) || line.starts_with(kCheckComment) ||
             line.starts_with(kFileComment)) {
-            readReplayComment(reader, line, script.header_, script.checkpoints_, script.files_);
+            // A recording's start, files and checks count in the file played, not in one
+            // it includes.
+            if (including.size() == 1)
+                readReplayComment(reader, line, header_, checkpoints_, files_);
             continue;
         }
         std::vector<std::string> tokens = reader.tokens(line);
         if (tokens.empty()) continue;
-        ScriptEvent e = parseLine(reader, tokens);
-        if (!script.events_.empty() && e.time < script.events_.back().time) {
+        const bool include = tokens.size() > 1 && tokens[1] == "include";
+        ScriptEvent e;
+        if (include) {
+            e.time = reader.number(tokens[0], "a time in seconds");
+            if (e.time < 0) reader.fail("the time " + tokens[0] + " is before the start");
+            if (tokens.size() != 3)
+                reader.fail("include takes include FILE, got " + std::to_string(tokens.size() - 2) +
+                            " arguments");
+        } else {
+            e = parseLine(reader, tokens);
+        }
+        if (previousLine && e.time < previousTime) {
             std::ostringstream what;
-            what << "the time " << tokens[0] << " comes before the time "
-                 << script.events_.back().time << " of line " << previousLine
-                 << "; times must not go backwards";
+            what << "the time " << tokens[0] << " comes before the time " << previousTime
+                 << " of line " << previousLine << "; times must not go backwards";
             reader.fail(what.str());
         }
         previousLine = lineNumber;
-        script.events_.push_back(std::move(e));
+        previousTime = e.time;
+        if (include) {
+            const std::filesystem::path inner =
+                std::filesystem::path(file).parent_path() / tokens[2];
+            const std::string where = file + ":" + std::to_string(lineNumber) + ": ";
+            std::string innerText = readScriptFile(inner, where + inner.string() + ": ");
+            if (std::find(including.begin(), including.end(), inner.lexically_normal().string()) !=
+                including.end())
+                reader.fail("including " + inner.string() + " again would never end");
+            including.push_back(inner.lexically_normal().string());
+            parseInto(innerText, inner.string(), offset + e.time, including, out);
+            including.pop_back();
+            continue;
+        }
+        e.time += offset;
+        if (including.size() > 1) e.file = file;
+        out.push_back(std::move(e));
     }
+}
+
+InputScript InputScript::parse(std::string_view text, std::string file) {
+    InputScript script;
+    script.file_ = std::move(file);
+    std::vector<std::string> including{std::filesystem::path(script.file_).lexically_normal()};
+    script.parseInto(text, script.file_, 0, including, script.events_);
+    // Included events fall in among the others by time; equal times keep file order.
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return script;
 }
 
@@ -341,14 +391,7 @@ double InputScript::endTime() const {
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    if (std::string cause = unreadableFileCause(file); !cause.empty())
-        throw InputScriptError(file.string() + ": " + cause);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputScriptError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw InputScriptError(file.string() + ": cannot be read");
-    return parse(text.str(), file.string());
+    return parse(readScriptFile(file, file.string() + ": "), file.string());
 }
 
 InputScript::InputScript() = default;
@@ -376,7 +419,7 @@ void InputScript::apply(World& world, ControlRouter& router) {
 void InputScript::run(const ScriptEvent& e, World& world, ControlRouter& router) const {
     Input& input = world.input();
     auto error = [&](const std::string& what) {
-        Log::error(file_ + ":" + std::to_string(e.line) + ": " + what);
+        Log::error((e.file.empty() ? file_ : e.file) + ":" + std::to_string(e.line) + ": " + what);
     };
     switch (e.action) {
         case Action::Stick:

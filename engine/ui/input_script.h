@@ -29,6 +29,7 @@
 // "# file NAME BASE64" (a file of the data directory it started with: the save, the
 // settings) and "# check TIME HASH" (the state at that time, to find where a replay
 // diverged).
+//   13    include Snack1.txt        # another script's events, its times counted from 13
 //
 // tap and touch press the screen as a player's finger does: the control router
 // (engine/ui/control_router.h) decides what they reach, the same one the window's
@@ -38,7 +39,11 @@
 // input state directly. click presses a button's operations whatever is drawn over it.
 //
 // TIME is seconds since the run started, unscaled (the pause menu does not stop a
-// script); times never go backwards. Words with spaces go in double quotes
+// script); times never go backwards within a file. An included file (its path taken
+// from the including file's folder) plays within the including one: its events, their
+// times moved on by the include's TIME, fall in among the others by time; at equal
+// times the include line stands where its events go. A file that includes itself,
+// however deeply, is refused. Words with spaces go in double quotes
 // ("Canvas/Play Button"). Every event whose time has come applies at the start of a
 // frame, in file order; events at time 0 apply on the first frame.
 #include <cstdint>
@@ -94,6 +99,7 @@ struct ScriptEvent {
     PanelOp panel = PanelOp::Key;
     std::string name;  // button or key name; the object path of click and call
     std::string component, operation, argument;  // call
+    std::string file;  // the included file the event comes from; empty for the script's own
 };
 
 // Where a recorded run started, and the state it had at some of its frames.
@@ -147,6 +153,10 @@ public:
     void setPauseHandler(std::function<void(bool pause)> handler) { pause_ = std::move(handler); }
 
 private:
+    // Appends the events of `text` (read from `file`), their times moved on by `offset`;
+    // `including` holds the files that include this one, innermost last.
+    void parseInto(std::string_view text, const std::string& file, double offset,
+                   std::vector<std::string>& including, std::vector<ScriptEvent>& out);
     void run(const ScriptEvent& e, World& world, ControlRouter& router) const;
 
     std::string file_;

@@ -64,7 +64,8 @@ std::string ReplayCheck::verdict() const {
     std::snprintf(at, sizeof at, "%.2f", c.time);
     return "replay: diverged at " + std::string(at) + " s (" + script_.file() + ":" +
            std::to_string(c.line) + ", check " + std::to_string(divergedAt_ + 1) + " of " +
-           std::to_string(checks.size()) + "): the game no longer plays this recording the same way";
+           std::to_string(checks.size()) +
+           "): the game no longer plays this recording the same way";
 }
 
 }  // namespace game

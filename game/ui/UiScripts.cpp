@@ -56,6 +56,12 @@ engine::Routine UiScripts::TransitionThenLoad(std::string stage) {
             bar->setValue(std::clamp(load->progress / kLoadedProgress, 0.0f, 1.0f));
         co_await engine::nextFrame();
     }
+    // A refused scene (it said why in the log) leaves the player on this one, which
+    // must not stay covered.
+    if (!load || load->failed) {
+        if (engine::GameObject* screen = loadingScreen.get()) screen->setActive(false);
+        if (engine::Animator* overlay = transiction.get()) overlay->setTrigger("End");
+    }
 }
 
 void UiScripts::Exit() { world().services().quit(); }

@@ -12,6 +12,7 @@
 #include "game/ui/GameSettings.h"
 #include "game/ui/SettingsMenu.h"
 #include "game/ui/SoundCue.h"
+#include "game/ui/TransitionFade.h"
 #include "game/ui/UiScripts.h"
 #include "game/ui/logoScript.h"
 #include "game/ui/register.h"
@@ -33,6 +34,9 @@ void registerUi(engine::TypeRegistry& r) {
         .op("Home", &UiScripts::Home)
         .op("loadsecne", &UiScripts::loadsecne)
         .op("Exit", &UiScripts::Exit);
+    r.add<TransitionFade>("TransitionFade")
+        .field("cover", &TransitionFade::cover)
+        .field("seconds", &TransitionFade::seconds);
     r.add<CanvasScript>("CanvasScript")
         .field("GameOverMenu", &CanvasScript::GameOverMenu)
         .field("supportPageUrl", &CanvasScript::supportPageUrl)

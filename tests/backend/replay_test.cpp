@@ -82,26 +82,16 @@ protected:
         translator.router().setObserver(&recorder);
         EXPECT_TRUE(world->loadSceneNow(kScene)) << world->lastError();
         const std::vector<std::pair<int, SDL_Event>> plan = {
-            {10, key(SDL_SCANCODE_RIGHT, true)},
-            {40, key(SDL_SCANCODE_SPACE, true)},
-            {52, key(SDL_SCANCODE_SPACE, false)},
-            {90, key(SDL_SCANCODE_RIGHT, false)},
-            {100, finger(SDL_FINGERDOWN, 190, 170)},
-            {104, finger(SDL_FINGERMOTION, 240, 175)},
-            {105, finger(SDL_FINGERMOTION, 290, 180)},
-            {150, finger(SDL_FINGERUP, 290, 180)},
-            {160, pad(SDL_CONTROLLER_BUTTON_A, true)},
-            {165, key(SDL_SCANCODE_SPACE, true)},
-            {170, pad(SDL_CONTROLLER_BUTTON_A, false)},
-            {190, key(SDL_SCANCODE_SPACE, false)},
-            {200, mouse(SDL_MOUSEMOTION, 640, 300)},
-            {201, mouse(SDL_MOUSEBUTTONDOWN, 640, 300)},
-            {206, mouse(SDL_MOUSEBUTTONUP, 640, 300)},
-            {230, key(SDL_SCANCODE_LEFT, true)},
-            {240, key(SDL_SCANCODE_Z, true)},
-            {250, key(SDL_SCANCODE_C, true)},
-            {252, key(SDL_SCANCODE_C, false)},
-            {280, key(SDL_SCANCODE_Z, false)},
+            {10, key(SDL_SCANCODE_RIGHT, true)},        {40, key(SDL_SCANCODE_SPACE, true)},
+            {52, key(SDL_SCANCODE_SPACE, false)},       {90, key(SDL_SCANCODE_RIGHT, false)},
+            {100, finger(SDL_FINGERDOWN, 190, 170)},    {104, finger(SDL_FINGERMOTION, 240, 175)},
+            {105, finger(SDL_FINGERMOTION, 290, 180)},  {150, finger(SDL_FINGERUP, 290, 180)},
+            {160, pad(SDL_CONTROLLER_BUTTON_A, true)},  {165, key(SDL_SCANCODE_SPACE, true)},
+            {170, pad(SDL_CONTROLLER_BUTTON_A, false)}, {190, key(SDL_SCANCODE_SPACE, false)},
+            {200, mouse(SDL_MOUSEMOTION, 640, 300)},    {201, mouse(SDL_MOUSEBUTTONDOWN, 640, 300)},
+            {206, mouse(SDL_MOUSEBUTTONUP, 640, 300)},  {230, key(SDL_SCANCODE_LEFT, true)},
+            {240, key(SDL_SCANCODE_Z, true)},           {250, key(SDL_SCANCODE_C, true)},
+            {252, key(SDL_SCANCODE_C, false)},          {280, key(SDL_SCANCODE_Z, false)},
             {300, key(SDL_SCANCODE_LEFT, false)},
         };
         size_t next = 0;
@@ -152,8 +142,8 @@ TEST_F(Replay, ARunRecordedFromWindowEventsReplaysHeadlessToTheSameState) {
     world->setFrameStartHook({});
     EXPECT_TRUE(check.done());
     EXPECT_FALSE(check.diverged()) << check.verdict();
-    EXPECT_EQ(check.verdict(), "replay: matched all " +
-                                   std::to_string(script.checkpoints().size()) + " checks");
+    EXPECT_EQ(check.verdict(),
+              "replay: matched all " + std::to_string(script.checkpoints().size()) + " checks");
     (void)recordedEnd;
 }
 

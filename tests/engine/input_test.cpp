@@ -187,7 +187,7 @@ TEST(InputScriptParse, RefusesABadLineNamingFileAndLine) {
         {"1 jump",
          "demo.txt:1: unknown action \"jump\" "
          "(known: stick, down, up, key, click, call, pointer, tap, touch, hold, steer, panel, "
-         "release, pause, resume)"},
+         "release, pause, resume, include)"},
         {"1 stick 0", "demo.txt:1: stick takes stick H V, got 1 argument"},
         {"1 stick 1.5 0", R"(demo.txt:1: "1.5" is not a number from -1 to 1)"},
         {"1 stick right 0", R"(demo.txt:1: "right" is not a number from -1 to 1)"},
@@ -255,6 +255,46 @@ TEST(InputScriptParse, MissingFileIsRefusedByName) {
     }
     auto good = dir.write("demo.txt", "0 down a\n1 up a\n");
     EXPECT_EQ(InputScript::load(good).events().size(), 2u);
+}
+
+TEST(InputScriptParse, AnIncludedFilePlaysWithinItsTimesMovedOnAndSaysItsOwnLines) {
+    testsupport::TempDir dir;
+    dir.write("stage/inner.txt", "0 stick 1 0\n0.5 down Jump\n2 up Jump\n");
+    auto outer = dir.write("outer.txt",
+                           "0 tap 10 10\n3 include stage/inner.txt\n3 tap 20 20\n4 tap 30 30\n");
+    InputScript script = InputScript::load(outer);
+    std::vector<std::pair<double, ScriptEvent::Action>> got;
+    for (const ScriptEvent& e : script.events()) got.emplace_back(e.time, e.action);
+    using A = ScriptEvent::Action;
+    EXPECT_EQ(
+        got,
+        (std::vector<std::pair<double, A>>{
+            {0, A::Tap}, {3, A::Stick}, {3, A::Tap}, {3.5, A::Down}, {4, A::Tap}, {5, A::Up}}));
+    EXPECT_EQ(script.events()[1].file, (dir.path() / "stage/inner.txt").string());
+    EXPECT_EQ(script.events()[2].file, "");
+
+    // A bad included line names the included file; a loop of includes and a missing
+    // file are refused at the include.
+    auto bad = dir.write("bad.txt", "1 jump\n");
+    auto self = dir.write("self.txt", "0 include loop.txt\n");
+    dir.write("loop.txt", "0 include self.txt\n");
+    struct Case {
+        std::string text, says;
+    } cases[] = {
+        {"0 include bad.txt", bad.string() + ":1: unknown action \"jump\""},
+        {"0 include self.txt", "loop.txt:1: including " + self.string() + " again would never end"},
+        {"0 include none.txt",
+         "demo.txt:1: " + (dir.path() / "none.txt").string() + ": cannot be read"},
+        {"0 include", "demo.txt:1: include takes include FILE, got 0 arguments"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::parse(c.text, (dir.path() / "demo.txt").string());
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
 }
 
 // ---- applying to a world

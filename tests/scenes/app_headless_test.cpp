@@ -1,6 +1,7 @@
 // The game executable run headless on the real assets: the sample scene, the dump
 // of the scene, and the one-line refusals of bad runs.
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,38 @@ TEST(AppHeadless, BadRunsExitTwoWithOneLine) {
     };
     for (const auto& c : cases)
         EXPECT_TRUE(testsupport::refusedWithOneLine(runProcess(GAME_BINARY, c.args), c.says));
+}
+
+// The player's settings file beside the save lays out a headless run's controls as it
+// does the window's; a damaged one is one line and the defaults.
+TEST(AppHeadless, TheSettingsFileHoldsInHeadlessRuns) {
+    struct Case {
+        std::string settings;
+        double joystickX;  // the stick sits at 190 for a right-handed player
+        std::string says;  // the one error line, or "" for none
+    } cases[] = {
+        {R"({"leftHanded": true, "controlsSize": 1.2})", 1280 - 190, ""},
+        {R"({"leftHanded": true,)", 190, "settings.json: [json.exception.parse_error.101]"},
+    };
+    for (const auto& c : cases) {
+        testsupport::TempDir dir;
+        dir.write("settings.json", c.settings);
+        auto r = runProcess(GAME_BINARY, {"--headless", "--scene", "Snack2", "--frames", "2",
+                                          "--data-dir", dir.path().string(), "--dump-scene"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::optional<double> stickX;
+        for (const auto& o : jsonLines(r.out))
+            if (o["path"] == "Canvas/Joystick") stickX = o["position"][0].get<double>();
+        ASSERT_TRUE(stickX) << c.settings;
+        EXPECT_NEAR(*stickX, c.joystickX, 0.5) << c.settings;
+        if (c.says.empty()) {
+            EXPECT_EQ(r.err.find("settings.json"), std::string::npos) << r.err;
+        } else {
+            const size_t at = r.err.find(c.says);
+            ASSERT_NE(at, std::string::npos) << r.err;
+            EXPECT_EQ(r.err.find("settings.json", at + 1), std::string::npos) << r.err;
+        }
+    }
 }
 
 // A chain of `levels` objects, each the only child of the one before; `innermost` is

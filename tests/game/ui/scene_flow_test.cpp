@@ -15,6 +15,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/control_router.h"
 #include "engine/ui/input_script.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widget.h"
 #include "game/state/CounterDisplay.h"
@@ -152,6 +153,44 @@ TEST_F(SceneFlow, AButtonForASceneNotBuiltSaysSoInOneLineAndDoesNothingElse) {
         ASSERT_EQ(lines().size(), 1u);
         EXPECT_NE(lines()[0].find("\"Shop\""), std::string::npos) << lines()[0];
         EXPECT_TRUE(errors().empty());
+    }
+}
+
+// The shipped scene changer: its cover fades in over the transition's second, the
+// loading bar comes up on it, and a scene that cannot be built uncovers the menu.
+TEST_F(SceneFlow, TheTransitionCoverFadesInAndARefusedSceneTakesItAway) {
+    useShippedTemplates();
+    for (const char* next : {"Next", "Broken"}) {
+        SCOPED_TRACE(next);
+        start({{"Menu", R"({"objects": [{"template": "SceneChanger", "name": "Ui"}, )" +
+                            button("Go", 300, "loadsecne", next) + "]}"},
+               {"Next", kNext},
+               {"Broken", R"({"objects": [{"components": [{"type": "NoSuchThing"}]}]})"}});
+        EXPECT_FALSE(world->find("Ui/Transition/Cover"));
+        tap("Go");
+        std::vector<float> alpha;  // the cover's opacity, each tenth of a second
+        for (int i = 0; i < 9; ++i) {
+            seconds(0.1);
+            alpha.push_back(object("Ui/Transition/Cover").getComponent<engine::Panel>()->color.a);
+        }
+        EXPECT_TRUE(std::is_sorted(alpha.begin(), alpha.end()));
+        EXPECT_LT(alpha.front(), 0.25f);
+        EXPECT_GT(alpha.back(), 0.8f);
+        bool barOnCover = false;
+        for (int i = 0; i < 20 && world->sceneName() == "Menu"; ++i) {
+            frames(1);
+            barOnCover =
+                barOnCover || (world->find("Ui/Loading/Bar") && world->find("Ui/Transition/Cover"));
+        }
+        if (std::string(next) == "Next") {
+            EXPECT_TRUE(barOnCover);
+            EXPECT_EQ(world->sceneName(), "Next");
+        } else {
+            EXPECT_EQ(world->sceneName(), "Menu");
+            EXPECT_FALSE(world->find("Ui/Transition/Cover"));
+            EXPECT_FALSE(world->find("Ui/Loading"));
+            EXPECT_EQ(errors().size(), 1u);
+        }
     }
 }
 
