@@ -99,6 +99,29 @@ TEST_F(TouchJump, HeldDownItJumpsHigherThanATap) {
     EXPECT_GT(held, tap + 0.3) << "tap " << tap << ", held " << held;
 }
 
+// A finger held on the touch GRAB at a wall holds the character on to it: with the
+// stick pushed up it climbs, and when the finger lifts it lets go and slides back down.
+TEST_F(ShippedScene, TheTouchGrabClimbsAWallWhileItIsHeld) {
+    load("Snack3");
+    const engine::Vec2 stick = middle(*object("Canvas/Joystick").getComponent<engine::Widget>());
+    const engine::Vec2 grab = middle(*object("Canvas/grabButton").getComponent<engine::Widget>());
+    auto height = [this] { return object("Player").transform.position().y; };
+    press("0 touch 0 down " + at(stick) + "\n0 touch 0 move " + at(stick + engine::Vec2{200, 0}));
+    seconds(1.5);  // ran right into the side of the first step
+    const double foot = height();
+    seconds(0.3);
+    EXPECT_NEAR(height(), foot, 0.05) << "pushing into the step climbs nothing by itself";
+
+    press("0 touch 0 move " + at(stick + engine::Vec2{150, 150}) + "\n0 touch 1 down " + at(grab));
+    seconds(0.3);
+    const double climbed = height();
+    EXPECT_GT(climbed, foot + 0.7);
+
+    press("0 touch 1 up " + at(grab));
+    seconds(0.2);
+    EXPECT_LT(height(), climbed - 0.2);
+}
+
 // The character's death, as the health bar takes it: the game-over panel shows at the
 // end of that frame.
 constexpr const char* kDie = "0 call Canvas/healthbar HealthBarShrink decressDmg 1000";

@@ -1,6 +1,6 @@
 // The first real stage played headless from its committed demo: the character walks,
-// jumps, collects, shoots the walkers dead, rides the jump pad, climbs a wall and
-// reaches the exit portal when the clock runs out; the exit records the stage and
+// jumps, collects, shoots the walkers dead, rides the jump pad, climbs a wall, dashes
+// over it and reaches the exit portal when the clock runs out; the exit records the stage and
 // saves, the registers and the save file show what was collected, and the snack
 // selection screen follows.
 #include <cmath>
@@ -54,9 +54,11 @@ TEST_F(Snack1, TheDemoPlaysTheStageFromStartToTheExit) {
     until(8.0);
     EXPECT_EQ(reg("key.KeyAmount"), 1);
 
-    until(18.4);  // holding on to the last wall and climbing it
-    EXPECT_GT(player().x, 111);
+    until(16.8);  // holding on to the wall before the exit and climbing it
+    EXPECT_NEAR(player().x, 101.6, 0.5);
     EXPECT_GT(player().y, 3);
+    until(18.8);  // dashed over its top and ran on to the end wall
+    EXPECT_GT(player().x, 110);
 
     until(59.5);  // waiting by the end: every walker and pet is gone, no exit yet
     for (const char* gone : {"Grunt1", "Grunt2", "Grunt3", "Pet0", "Pet1", "Pet2"})
