@@ -29,6 +29,8 @@ struct Stage {
 const Stage kStages[] = {
     {"Snack2", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 2, "Snacks",
      false},
+    {"Snack11", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 11, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
