@@ -31,6 +31,8 @@ const Stage kStages[] = {
      false},
     {"Snack11", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 11, "Snacks",
      false},
+    {"Snack12", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 12, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
