@@ -33,6 +33,8 @@ const Stage kStages[] = {
      false},
     {"Snack12", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 12, "Snacks",
      false},
+    {"Snack13", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 13, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
