@@ -35,6 +35,8 @@ const Stage kStages[] = {
      false},
     {"Snack13", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 13, "Snacks",
      false},
+    {"Snack14", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 14, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
