@@ -37,6 +37,8 @@ const Stage kStages[] = {
      false},
     {"Snack14", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 14, "Snacks",
      false},
+    {"Snack15", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 15, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
