@@ -39,6 +39,8 @@ const Stage kStages[] = {
      false},
     {"Snack15", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 15, "Snacks",
      false},
+    {"Snack16", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 16, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
