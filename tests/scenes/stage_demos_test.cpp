@@ -41,6 +41,8 @@ const Stage kStages[] = {
      false},
     {"Snack16", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 16, "Snacks",
      false},
+    {"Snack17", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 17, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
