@@ -43,6 +43,8 @@ const Stage kStages[] = {
      false},
     {"Snack17", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 17, "Snacks",
      false},
+    {"Snack18", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 18, "Snacks",
+     false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
 };
