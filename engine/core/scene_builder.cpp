@@ -106,14 +106,24 @@ const nlohmann::json& SceneBuilder::templateJson(std::string_view name) {
     return templates_.emplace(std::string(name), std::move(j)).first->second;
 }
 
+// Worked out once per template: finding the shortest form of the path costs file
+// system calls, and a template is built on every spawn.
+const std::string& SceneBuilder::templateFile(std::string_view name) {
+    auto it = templateFiles_.find(name);
+    if (it == templateFiles_.end())
+        it = templateFiles_
+                 .emplace(std::string(name), displayPath(world_.project().templatePath(name)))
+                 .first;
+    return it->second;
+}
+
 BuiltTree SceneBuilder::buildTemplate(std::string_view name) {
     return buildTemplate(name, nullptr, 0);
 }
 
 BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer, int depth) {
     if (std::find(templateStack_.begin(), templateStack_.end(), name) != templateStack_.end())
-        throw ContentError(displayPath(world_.project().templatePath(name)) +
-                           ": the template contains itself");
+        throw ContentError(templateFile(name) + ": the template contains itself");
     const nlohmann::json& j = templateJson(name);
     templateStack_.emplace_back(name);
     struct Pop {
@@ -121,7 +131,7 @@ BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer,
         ~Pop() { s.pop_back(); }
     } pop{templateStack_};
     LoadContext ctx;
-    ctx.file = displayPath(world_.project().templatePath(name));
+    ctx.file = templateFile(name);
     ctx.templateExists = [this](std::string_view n) { return templateExists(n); };
     ctx.project = &world_.project();
     BuiltTree tree;

@@ -56,6 +56,7 @@ public:
 
 private:
     const nlohmann::json& templateJson(std::string_view name);
+    const std::string& templateFile(std::string_view name);
     GameObject* buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent,
                             BuiltTree& tree, LoadContext& ctx, int depth);
     // Sets the fields in `fields` (and "enabled") on c; `where` names it in messages.
@@ -71,6 +72,7 @@ private:
 
     World& world_;
     std::map<std::string, nlohmann::json, std::less<>> templates_;
+    std::map<std::string, std::string, std::less<>> templateFiles_;  // as messages name them
     std::vector<std::string> templateStack_;  // guards against a template that holds itself
 };
 

@@ -26,6 +26,17 @@ struct Stage {
     bool characterLeaves;
 };
 
+// A colosseum stage: its exit records the stage in the colosseum register, removes
+// the character and returns to the colosseum stages.
+Stage colosseum(const char* scene, int number) {
+    return {scene,
+            game::ColosseumStage::ColosseumFinsh,
+            &game::playerData::ColosseumLevelFinshed,
+            number,
+            "Colosseum",
+            true};
+}
+
 const Stage kStages[] = {
     {"Snack2", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 2, "Snacks",
      false},
@@ -62,6 +73,23 @@ const Stage kStages[] = {
      false},
     {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
      1, "Colosseum", true},
+    colosseum("Colosseum2", 2),
+    colosseum("Colosseum3", 3),
+    colosseum("Colosseum4", 4),
+    colosseum("Colosseum5", 5),
+    colosseum("Colosseum6", 6),
+    colosseum("Colosseum7", 7),
+    colosseum("Colosseum8", 8),
+    colosseum("Colosseum9", 9),
+    colosseum("Colosseum10", 10),
+    colosseum("Colosseum11", 11),
+    colosseum("Colosseum12", 12),
+    colosseum("Colosseum13", 13),
+    colosseum("Colosseum14", 14),
+    colosseum("Colosseum15", 15),
+    colosseum("Colosseum16", 16),
+    colosseum("Colosseum17", 17),
+    colosseum("Colosseum18", 18),
 };
 
 class StageDemo : public testsupport::GameFixture, public ::testing::WithParamInterface<Stage> {};
