@@ -26,6 +26,17 @@ struct Stage {
     bool characterLeaves;
 };
 
+// A snack stage: its exit records the stage in the snack register and returns to the
+// snack stages, the character staying for the celebration.
+Stage snack(const char* scene, int number) {
+    return {scene,
+            game::SnacksStage::SnackFinsh,
+            &game::playerData::SnackLevelFinshed,
+            number,
+            "Snacks",
+            false};
+}
+
 // A colosseum stage: its exit records the stage in the colosseum register, removes
 // the character and returns to the colosseum stages.
 Stage colosseum(const char* scene, int number) {
@@ -37,59 +48,20 @@ Stage colosseum(const char* scene, int number) {
             true};
 }
 
+// Snack1 has a test of its own (snack1_test.cpp), with its teaching signs.
 const Stage kStages[] = {
-    {"Snack2", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 2, "Snacks",
-     false},
-    {"Snack3", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 3, "Snacks",
-     false},
-    {"Snack4", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 4, "Snacks",
-     false},
-    {"Snack5", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 5, "Snacks",
-     false},
-    {"Snack6", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 6, "Snacks",
-     false},
-    {"Snack7", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 7, "Snacks",
-     false},
-    {"Snack8", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 8, "Snacks",
-     false},
-    {"Snack9", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 9, "Snacks",
-     false},
-    {"Snack10", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 10, "Snacks",
-    {"Snack11", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 11, "Snacks",
-     false},
-    {"Snack12", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 12, "Snacks",
-     false},
-    {"Snack13", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 13, "Snacks",
-     false},
-    {"Snack14", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 14, "Snacks",
-     false},
-    {"Snack15", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 15, "Snacks",
-     false},
-    {"Snack16", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 16, "Snacks",
-     false},
-    {"Snack17", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 17, "Snacks",
-     false},
-    {"Snack18", game::SnacksStage::SnackFinsh, &game::playerData::SnackLevelFinshed, 18, "Snacks",
-     false},
-    {"Colosseum1", game::ColosseumStage::ColosseumFinsh, &game::playerData::ColosseumLevelFinshed,
-     1, "Colosseum", true},
-    colosseum("Colosseum2", 2),
-    colosseum("Colosseum3", 3),
-    colosseum("Colosseum4", 4),
-    colosseum("Colosseum5", 5),
-    colosseum("Colosseum6", 6),
-    colosseum("Colosseum7", 7),
-    colosseum("Colosseum8", 8),
-    colosseum("Colosseum9", 9),
-    colosseum("Colosseum10", 10),
-    colosseum("Colosseum11", 11),
-    colosseum("Colosseum12", 12),
-    colosseum("Colosseum13", 13),
-    colosseum("Colosseum14", 14),
-    colosseum("Colosseum15", 15),
-    colosseum("Colosseum16", 16),
-    colosseum("Colosseum17", 17),
-    colosseum("Colosseum18", 18),
+    snack("Snack2", 2),           snack("Snack3", 3),           snack("Snack4", 4),
+    snack("Snack5", 5),           snack("Snack6", 6),           snack("Snack7", 7),
+    snack("Snack8", 8),           snack("Snack9", 9),           snack("Snack10", 10),
+    snack("Snack11", 11),         snack("Snack12", 12),         snack("Snack13", 13),
+    snack("Snack14", 14),         snack("Snack15", 15),         snack("Snack16", 16),
+    snack("Snack17", 17),         snack("Snack18", 18),         colosseum("Colosseum1", 1),
+    colosseum("Colosseum2", 2),   colosseum("Colosseum3", 3),   colosseum("Colosseum4", 4),
+    colosseum("Colosseum5", 5),   colosseum("Colosseum6", 6),   colosseum("Colosseum7", 7),
+    colosseum("Colosseum8", 8),   colosseum("Colosseum9", 9),   colosseum("Colosseum10", 10),
+    colosseum("Colosseum11", 11), colosseum("Colosseum12", 12), colosseum("Colosseum13", 13),
+    colosseum("Colosseum14", 14), colosseum("Colosseum15", 15), colosseum("Colosseum16", 16),
+    colosseum("Colosseum17", 17), colosseum("Colosseum18", 18),
 };
 
 class StageDemo : public testsupport::GameFixture, public ::testing::WithParamInterface<Stage> {};
