@@ -70,6 +70,7 @@ int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& 
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     world.setFrameStartHook({});
+    world.services().finishWrites();  // before the scratch folder goes
     engine::Log::printToConsole();
     std::printf("timedemo: %ld frames in %.3f s, %.0f fps, peak %.1f MB\n", ran, seconds,
                 seconds > 0 ? static_cast<double>(ran) / seconds : 0.0, peakMegabytes());
