@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
-#include <sys/resource.h>
 #include <system_error>
 
+#include "app/frame_stats.h"
 #include "app/runs.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -34,12 +34,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
 
 }  // namespace
 

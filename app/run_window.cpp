@@ -195,6 +195,10 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     // stall on them.
     graphics->renderer().draw(world, translator.controls());
     SDL_RenderPresent(window.renderer());
+    if (stats)
+        std::fprintf(stderr,
+                     "game: first frame shown %.0f ms after the process started, peak %.1f MB\n",
+                     msSinceProcessStart(), peakMegabytes());
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
     double work = 0;
@@ -213,7 +217,10 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         recent += ((now() - start) - recent) * 0.1;
         last = start;
     }
-    if (stats) stats->printSummary(stderr);
+    if (stats) {
+        stats->printSummary(stderr);
+        std::fprintf(stderr, "game: peak memory %.1f MB\n", peakMegabytes());
+    }
     if (sizeChanged) settings.save(world.services().dataDir());
     world.setFrameStartHook({});
     world.setDrawHook({});
