@@ -318,8 +318,16 @@ TEST_F(Hub, TheLastOfABurstOfSavesIsWhatLoadsAndWhatASceneChangeOrQuittingLeaves
         game::ScoreCoins::CoinsAmount = coins;
         hub.save();
     };
+    // The coins in the file as it is now (no waiting), or -1 when it does not load.
+    const auto file = dataDir.path() / "player.fun";
+    auto coinsOnDisk = [&] {
+        auto record = game::readPlayerDataFile(file);
+        return record ? record->coin : -1;
+    };
     for (int coins = 1; coins <= 50; ++coins) saveCoins(coins);
-    EXPECT_EQ(game::saveSystem::LoadData()->coin, 50) << "a load at once sees the last save";
+    auto loaded = game::saveSystem::LoadData();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->coin, 50) << "a load at once sees the last save";
     for (int coins = 51; coins <= 60; ++coins) saveCoins(coins);
     frames(1);
     EXPECT_EQ(game::readPlayerDataFile(savePath())->coin, 60);
@@ -328,12 +336,12 @@ TEST_F(Hub, TheLastOfABurstOfSavesIsWhatLoadsAndWhatASceneChangeOrQuittingLeaves
     saveCoins(61);
     ASSERT_TRUE(world->loadSceneText(hubScene(false)));
     EXPECT_FALSE(world->services().writing());
-    EXPECT_EQ(game::readPlayerDataFile(dataDir.path() / "player.fun")->coin, 61);
+    EXPECT_EQ(coinsOnDisk(), 61);
 
     // Quitting with a write pending: the world ends only once it is written.
     saveCoins(62);
     world.reset();
-    EXPECT_EQ(game::readPlayerDataFile(dataDir.path() / "player.fun")->coin, 62);
+    EXPECT_EQ(coinsOnDisk(), 62);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir.path()), {}), 1)
         << "no temporary file left";
 }
