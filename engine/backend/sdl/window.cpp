@@ -8,17 +8,24 @@ namespace engine {
 
 namespace {
 
-// Whether the machine has a GPU to render with. Without one (a virtual display, a
-// container) OpenGL is a software rasteriser that loads a shader compiler of some 55
-// MB and starts a thread per core: start-up took 0.3 to 0.6 s and 110 MB under Xvfb,
-// against 0.1 to 0.2 s and 25 MB with SDL's own software renderer writing straight to
-// the window.
+// Whether the machine has a GPU to render with. On desktop Linux without one (a virtual
+// display, a container) OpenGL is Mesa's software rasteriser, which loads a shader
+// compiler of some 55 MB and starts a thread per core: start-up took 0.3 to 0.6 s and
+// 110 MB under Xvfb, against 0.1 to 0.2 s and 26 MB with SDL's own software renderer
+// writing straight to the window. The price is in full-screen menus, which that
+// renderer draws more slowly (about 20 ms a frame for the stage selection on a busy
+// machine, against 16 with OpenGL); SDL_RENDER_DRIVER=opengl chooses OpenGL again.
+// Elsewhere the platform's driver decides.
 bool hasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
     for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end;
          it.increment(ec))
         if (it->path().filename().string().starts_with("renderD")) return true;
     return false;
+#else
+    return true;
+#endif
 }
 
 }  // namespace
