@@ -313,10 +313,9 @@ TEST_F(Hub, AFailedWriteKeepsTheOldSaveAndSaysSo) {
 // Saves are written off the frame; what a player does next still finds them.
 TEST_F(Hub, TheLastOfABurstOfSavesIsWhatLoadsAndWhatASceneChangeOrQuittingLeaves) {
     loadGameScene(hubScene(false));
-    auto& hub = *PlayerState::ps;
-    auto saveCoins = [&](int coins) {
+    auto saveCoins = [](int coins) {
         game::ScoreCoins::CoinsAmount = coins;
-        hub.save();
+        PlayerState::ps->save();  // the hub of the scene loaded last
     };
     // The coins in the file as it is now (no waiting), or -1 when it does not load.
     const auto file = dataDir.path() / "player.fun";
