@@ -25,7 +25,8 @@ const char* const kUsage =
     "                 event, or --frames N) in a temporary data directory unless --data-dir\n"
     "                 is given, and print frames, seconds, frames per second and peak memory\n"
     "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
-    "                 a summary of frame times at exit\n";
+    "                 a summary of frame times at exit, with the time from the process's\n"
+    "                 start to the first frame shown and the peak memory\n";
 
 namespace {
 template <class T>
