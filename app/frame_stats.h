@@ -25,3 +25,8 @@ private:
     std::vector<double> work_;
     long over_ = 0;
 };
+
+// Milliseconds since this process started, to the kernel's tick (10 ms), for start-up.
+double msSinceProcessStart();
+// The most memory this process has held resident so far, in megabytes.
+double peakMegabytes();

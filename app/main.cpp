@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
     if (!seed && !opts.recordFile.empty()) seed = std::random_device{}();
     if (seed) engine::Random::seed(*seed);
 
+    std::unique_ptr<ScratchDir> replayDir;  // outlives the world, which waits for its writes
     engine::World world(registry, project);
-    std::unique_ptr<ScratchDir> replayDir;
     if (replay && opts.dataDir.empty() && !timedemo) {
         replayDir = std::make_unique<ScratchDir>();
         world.services().setDataDir(replayDir->path());

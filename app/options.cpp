@@ -35,7 +35,8 @@ const char* const kUsage =
     "                 is given, and print frames, seconds, frames per second and peak memory\n"
     "  --version      print the game's version\n"
     "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
-    "                 a summary of frame times at exit\n";
+    "                 a summary of frame times at exit, with the time from the process's\n"
+    "                 start to the first frame shown and the peak memory\n";
 
 namespace {
 template <class T>

@@ -2,8 +2,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
 
+#include "app/frame_stats.h"
 #include "app/runs.h"
 #include "app/scratch_dir.h"
 #include "engine/core/log.h"
@@ -12,15 +12,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/input_script.h"
 
-namespace {
-
-double peakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& script,
                 const std::string& scene) {
@@ -49,6 +41,7 @@ int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& 
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     world.setFrameStartHook({});
+    world.services().finishWrites();  // before the scratch folder goes
     engine::Log::printToConsole();
     std::printf("timedemo: %ld frames in %.3f s, %.0f fps, peak %.1f MB\n", ran, seconds,
                 seconds > 0 ? static_cast<double>(ran) / seconds : 0.0, peakMegabytes());

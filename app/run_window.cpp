@@ -222,6 +222,10 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     // stall on them.
     graphics->renderer().draw(world, translator.controls());
     SDL_RenderPresent(window.renderer());
+    if (stats)
+        std::fprintf(stderr,
+                     "game: first frame shown %.0f ms after the process started, peak %.1f MB\n",
+                     msSinceProcessStart(), peakMegabytes());
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
     double work = 0;
@@ -241,7 +245,10 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         recent += ((now() - start) - recent) * 0.1;
         last = start;
     }
-    if (stats) stats->printSummary(stderr);
+    if (stats) {
+        stats->printSummary(stderr);
+        std::fprintf(stderr, "game: peak memory %.1f MB\n", peakMegabytes());
+    }
     if (recorder)
         recorder->finish(world.time().unscaledTime + static_cast<double>(kHeadlessFrame),
                          game::stateHash(world));

@@ -1,13 +1,18 @@
 // Drawing a stage's frame into an offscreen surface (the Snack1 stage with its HUD and
-// touch controls), and finding the widget under a finger there, as each press does.
+// touch controls), finding the widget under a finger there, as each press does, and the
+// sound system's and the main camera's looks at the stage, as every frame does.
 #include <benchmark/benchmark.h>
 
 #include "engine/backend/sdl/graphics.h"
+#include "engine/backend/sdl/mixer.h"
 #include "engine/backend/sdl/offscreen.h"
+#include "engine/backend/sdl/sound_bank.h"
+#include "engine/backend/sdl/sound_system.h"
 #include "engine/core/log.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/gfx/camera.h"
 #include "engine/services/services.h"
 #include "engine/ui/pointer.h"
 #include "game/class_values.h"
@@ -55,6 +60,25 @@ void BM_WidgetUnderAFinger(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::widgetAt(*s.world, {1100, 120}));
 }
 BENCHMARK(BM_WidgetUnderAFinger)->Unit(benchmark::kNanosecond);
+
+// Without a sound device: the cost is the look at the sources, not the mixing.
+void BM_SoundSystemSnack1(benchmark::State& state) {
+    Snack1 s;
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    engine::SoundBank bank(std::filesystem::path(GAME_ASSETS_DIR) / "sounds",
+                           engine::Mixer::kSampleRate);
+    engine::Mixer mixer;
+    engine::SoundSystem sound(bank, mixer);
+    for (auto _ : state) sound.update(*s.world);
+}
+BENCHMARK(BM_SoundSystemSnack1)->Unit(benchmark::kNanosecond);
+
+void BM_MainCameraSnack1(benchmark::State& state) {
+    Snack1 s;
+    if (!s.error.empty()) return state.SkipWithError(s.error.c_str());
+    for (auto _ : state) benchmark::DoNotOptimize(engine::Camera::main(*s.world));
+}
+BENCHMARK(BM_MainCameraSnack1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

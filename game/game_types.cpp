@@ -4,6 +4,7 @@
 #include "game/bosses/register.h"
 #include "game/combat/register.h"
 #include "game/enemies/register.h"
+#include "game/input_bindings.h"
 #include "game/loadout/register.h"
 #include "game/pickups/register.h"
 #include "game/player/register.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 void registerGameTypes(engine::TypeRegistry& r) {
+    registerScreenControls(r);
     registerState(r);
     registerPlayer(r);
     registerCombat(r);

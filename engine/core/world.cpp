@@ -444,6 +444,8 @@ bool World::stageScene(std::string_view name, int index, std::unique_ptr<StagedS
 }
 
 void World::commitScene(StagedScene& staged) {
+    for (auto& part : parts_)
+        if (part) part->beforeSceneChange();
     for (auto& o : objects_)
         if (!o->surviveLoads_ && !o->parent_) markRemoved(*o);
     destroyMarked();

@@ -19,6 +19,8 @@ public:
     virtual void fixedStep(float /*step*/) {}
     // After the frame's routines have resumed; dt is the frame's scaled time.
     virtual void afterRoutines(float /*dt*/) {}
+    // Before the objects of the current scene go for the next one's.
+    virtual void beforeSceneChange() {}
 };
 
 // One slot per part, in the order the world makes them and calls their hooks.

@@ -1,5 +1,7 @@
 #include "engine/gfx/camera.h"
 
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 
@@ -30,6 +32,9 @@ Vec2 Camera::screenToWorld(Vec2 screen, Vec2 screenSize) const {
             eye.y - halfH + (screen.y - vy) / vh * 2 * halfH};
 }
 
-Camera* Camera::main(const World& world) { return world.findComponent<Camera>(); }
+Camera* Camera::main(const World& world) {
+    const std::vector<Camera*>& cameras = world.shown<Camera>();
+    return cameras.empty() ? nullptr : cameras.front();
+}
 
 }  // namespace engine

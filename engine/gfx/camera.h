@@ -23,7 +23,7 @@ public:
     Vec2 worldToScreen(Vec2 world, Vec2 screenSize) const;
     Vec2 screenToWorld(Vec2 screen, Vec2 screenSize) const;
 
-    // The first camera on a shown object, or nullptr.
+    // The first shown and enabled camera, in creation order, or nullptr.
     static Camera* main(const World& world);
 };
 

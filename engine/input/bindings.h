@@ -24,4 +24,16 @@ struct InputBinding {
 
 using InputBindings = std::vector<InputBinding>;
 
+// An on-screen control of the game: a TouchButton whose buttonName is `name`, or a
+// Button on an object of that name, first letter in either case ("dashButton" or
+// "DashButton"), which works as the finger lands rather than as it lifts. The keys and
+// gamepad buttons bound to it work it too, and all of them hide while a gamepad is in
+// use. The game hands its controls to the world's Input (register_input.h).
+struct ScreenControl {
+    std::string name;       // "jumpButton"
+    std::string alsoHolds;  // a named button held whenever the control is, or "": "Jump"
+};
+
+using ScreenControls = std::vector<ScreenControl>;
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -9,9 +10,18 @@ namespace {
 float clampAxis(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -1.0f, 1.0f); }
 }  // namespace
 
-Input::Input() {
+Input::Input(ScreenControls controls) : controls_(std::move(controls)) {
     buttons_.reserve(16);
     keys_.reserve(16);
+}
+
+const ScreenControl* Input::screenControl(std::string_view name) const {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const ScreenControl& c : controls_)
+        if (name.size() == c.name.size() && !name.empty() && lower(name[0]) == lower(c.name[0]) &&
+            name.substr(1) == std::string_view(c.name).substr(1))
+            return &c;
+    return nullptr;
 }
 
 void Input::beginFrame() {

@@ -8,7 +8,7 @@
 // the world's frame-start hook, so that every component sees the change during the
 // same frame.
 //
-// Names: touch buttons ("jumpButton", "dashButton") and the platform's named buttons
+// Names: the game's touch buttons ("jumpButton") and the platform's named buttons
 // ("Fire3", "Jump") share one namespace; keys ("Z", "X", "Space") have their own.
 // Asking about a name that was never driven reads as not held, and allocates nothing.
 #include <string>
@@ -17,6 +17,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/world_part.h"
+#include "engine/input/bindings.h"
 
 namespace engine {
 
@@ -31,7 +32,11 @@ struct ButtonState {
 
 class Input : public WorldPart {
 public:
-    Input();
+    explicit Input(ScreenControls controls = {});
+
+    // ---- the game's on-screen controls (bindings.h)
+    // The control of that name, its first letter in either case, or nullptr.
+    const ScreenControl* screenControl(std::string_view name) const;
 
     void beginFrame() override;
 
@@ -66,6 +71,7 @@ private:
     static void set(std::vector<ButtonState>& states, std::string_view name, bool down);
     static const ButtonState* find(const std::vector<ButtonState>& states, std::string_view name);
 
+    ScreenControls controls_;
     float horizontal_ = 0;
     float vertical_ = 0;
     std::vector<ButtonState> buttons_;

@@ -1,12 +1,16 @@
 #pragma once
 // The outside services the game uses: the per-user data directory, quitting, opening
 // a web page, the screen's size and the advertising stand-in. One per world.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/world_part.h"
 #include "engine/services/ads.h"
+#include "engine/services/file_writer.h"
 #include "engine/services/screen.h"
 
 namespace engine {
@@ -31,6 +35,17 @@ public:
     const std::string& openDataDir();
     // Overrides it (the --data-dir flag, tests); created on its next use.
     void setDataDir(std::filesystem::path dir);
+
+    // ---- files written off the frame (file_writer.h): a scene change, the end of the
+    // world and finishWrites() wait for what is pending; errors reach the log by the
+    // next frame.
+    void writeFileInBackground(std::filesystem::path target, std::vector<std::uint8_t> bytes) {
+        writer_.write(std::move(target), std::move(bytes));
+    }
+    void finishWrites() { writer_.finish(); }
+    bool writing() const { return writer_.busy(); }
+    void beginFrame() override { writer_.reportErrors(); }
+    void beforeSceneChange() override { writer_.finish(); }
 
     // ---- quitting: the main loop ends after the frame that asked
     void quit() { quitRequested_ = true; }
@@ -64,6 +79,7 @@ private:
     std::string lastOpenedUrl_;
     Screen screen_;
     Ads ads_;
+    FileWriter writer_;  // last: ends (finishing its writes) before the rest
 };
 
 }  // namespace engine

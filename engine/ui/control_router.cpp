@@ -89,7 +89,8 @@ void ControlRouter::holdButton(std::string_view name, uint32_t source, bool down
     if (RouterObserver* o = outside.observer())
         o->hold(RouterObserver::Hold::Button, name, source, down);
     hold(buttons_, name, source, down);
-    if (name == kJumpControl) hold(buttons_, kJumpPlatformButton, source, down);
+    if (const ScreenControl* c = world_.input().screenControl(name); c && !c->alsoHolds.empty())
+        hold(buttons_, c->alsoHolds, source, down);
 }
 
 void ControlRouter::holdKey(std::string_view name, uint32_t source, bool down) {
@@ -327,7 +328,7 @@ void ControlRouter::fingerDown(int finger, Vec2 p) {
     } else if (auto* tb = dynamic_cast<TouchButton*>(w)) {
         f.grip = Grip::Held;
         holdButton(tb->buttonName, fingerBit(finger), true);
-    } else if (!shownPanel && isControlName(w->gameObject().name)) {
+    } else if (!shownPanel && controlButton(w->gameObject())) {
         f.grip = Grip::Held;
         clickObject(w->gameObject());
     } else {

@@ -18,8 +18,8 @@
 // do nothing. The pointer (Input::pointer) follows the mouse and the first finger.
 //
 // Holds: a named button or key is held while any source holds it (the keyboard and a
-// finger both on jump: it lets go when both have). The jump control also holds the
-// platform's "Jump".
+// finger both on jump: it lets go when both have). A control the game names holds the
+// named button it says it also holds (ScreenControl::alsoHolds) with it.
 //
 // A full-screen panel (panel.h) takes the controls while it is shown: everything
 // held is let go as it appears, touches reach only its widgets, holds and steering

@@ -1,36 +1,17 @@
 #pragma once
-// The on-screen game controls by name. A control is a TouchButton whose buttonName is
-// one of these, or a Button on an object of that name, first letter in either case
-// ("dashButton" or "DashButton": the dash and fire buttons run an operation). The
-// keyboard and gamepad work the same controls, and all of them hide while a gamepad
-// is in use.
+// The on-screen game controls: the joystick, touch buttons, and the Buttons of the
+// controls the game names (ScreenControl, engine/input/bindings.h). The keyboard and
+// gamepad work the same controls, and all of them hide while a gamepad is in use.
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-inline constexpr std::string_view kJumpControl = "jumpButton";
-inline constexpr std::string_view kDashControl = "dashButton";
-inline constexpr std::string_view kFireControl = "fireButton";
-
-// How the controls reach the platform's named buttons is the platform's to decide.
-// Ours: whatever holds the jump control (the touch JUMP button, Space, the gamepad's
-// A) also holds "Jump", which the character reads for the height of its jump, so a
-// long press jumps higher on touch as it does on the keyboard.
-inline constexpr std::string_view kJumpPlatformButton = "Jump";
-
-inline bool sameControlName(std::string_view name, std::string_view control) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return name.size() == control.size() && !name.empty() && lower(name[0]) == control[0] &&
-           name.substr(1) == control.substr(1);
-}
-
-inline bool isControlName(std::string_view name) {
-    return sameControlName(name, kJumpControl) || sameControlName(name, kDashControl) ||
-           sameControlName(name, kFireControl);
-}
-
 class GameObject;
+struct ScreenControl;
+
+// The game's control that a Button on this object is, or nullptr.
+const ScreenControl* controlButton(const GameObject& object);
 
 // Whether the object is an on-screen control (a joystick, a touch button or a
 // control Button) or drawn on one (its label), for hiding them all together.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -92,11 +93,17 @@ void saveSystem::savePlayer(PlayerState& SAVE) {
         engine::Log::error("the save file that could not be read is kept as " + aside->string());
     }
     unreadable_.clear();
-    if (auto error = writePlayerDataFile(path, makePlayerData(SAVE)))
-        engine::Log::error("save failed: " + *error);
+    auto bytes = encodePlayerData(makePlayerData(SAVE));
+    if (!bytes) {
+        engine::Log::error("save failed: " + bytes.error().describe());
+        return;
+    }
+    SAVE.world().services().writeFileInBackground(path, std::move(*bytes));
 }
 
 std::optional<playerData> saveSystem::LoadData() {
+    // A load sees the last save, also while it is still being written.
+    if (engine::World* world = engine::World::current()) world->services().finishWrites();
     std::filesystem::path path = savePath();
     std::error_code ec;
     // Only a file that is not there is "not found"; a loop of links and the like are

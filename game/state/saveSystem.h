@@ -12,8 +12,11 @@ class PlayerState;
 class saveSystem {
 public:
     // Writes the save file from the registers and the given hub (its CoinAmount is the
-    // coin member). The file is replaced whole or not at all: a failed write logs an
-    // error line and leaves the previous save as it was.
+    // coin member), off the frame: the record is taken now and written by the world's
+    // file writer (engine/services/file_writer.h); a later save replaces one not yet
+    // begun, and LoadData, a scene change and quitting wait for it. The file is
+    // replaced whole or not at all: a failed write logs an error line (by the next
+    // frame) and leaves the previous save as it was.
     // A save file that failed to load is first moved aside as
     // "player.fun.unreadable-<UTC time>" (the newest kUnreadableKept are kept), so the
     // player's progress in it is never overwritten.

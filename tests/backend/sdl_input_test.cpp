@@ -59,6 +59,7 @@ class Translation : public testsupport::WorldFixture {
 protected:
     Translation() {
         registry.add<Counter>("Counter").op("Hit", &Counter::Hit).op("Miss", &Counter::Miss);
+        game::registerScreenControls(registry);
         loadInline(kControls);
         world->services().setScreenSize(1280, 720);
         translator = std::make_unique<engine::EventTranslator>(*world, game::inputBindings());

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/offscreen.h"
 #include "engine/services/services.h"
 #include "engine/ui/text_label.h"
+#include "game/input_bindings.h"
 #include "game/ui/register.h"
 #include "support/alloc_counter.h"
 #include "support/world_fixture.h"
@@ -24,6 +25,7 @@ class Drawing : public testsupport::WorldFixture {
 protected:
     Drawing() {
         game::registerUi(registry);
+        game::registerScreenControls(registry);
         // An arrow that points right: a mirrored one points left.
         assets.write("sprites/arrow.json", R"({"size": [2, 1], "shapes": [
             {"type": "polygon", "points": [[0, -0.5], [1, 0], [0, 0.5]], "color": "FF0000"}]})");

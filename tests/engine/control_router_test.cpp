@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
+#include "engine/input/register_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "support/world_fixture.h"
@@ -68,6 +69,7 @@ class Routing : public testsupport::WorldFixture {
 protected:
     Routing() {
         registry.add<Log>("Log").op("Say", &Log::Say);
+        engine::registerInputTypes(registry, {{"jumpButton", "Jump"}});
         loadInline(kScene);
         router = std::make_unique<ControlRouter>(*world);
     }
@@ -152,6 +154,42 @@ TEST_F(Routing, AFullScreenPanelTakesTouchesAndKeysAndItsFocusMoves) {
         }
         EXPECT_EQ(said(), c.said) << c.keys;
     }
+}
+
+// The engine knows the on-screen controls only from the table it is given.
+class NamedControls : public testsupport::WorldFixture {};
+
+TEST_F(NamedControls, OnlyTheNamedControlsPressAsAFingerLandsAndHoldWhatTheySay) {
+    registry.add<Log>("Log").op("Say", &Log::Say);
+    engine::registerInputTypes(registry, {{"kickButton", "Kick"}});
+    loadInline(R"({"objects": [
+      {"name": "Log", "components": [{"type": "Log"}]},
+      {"name": "Canvas", "children": [
+        {"name": "KickButton", "position": [1000, 250], "components": [
+          {"type": "Button", "size": [140, 140], "target": "@Log", "component": "Log",
+           "operation": "Say", "argument": "kick"}]},
+        {"name": "jumpButton", "position": [300, 250], "components": [
+          {"type": "Button", "size": [140, 140], "target": "@Log", "component": "Log",
+           "operation": "Say", "argument": "jump"}]}]}]})");
+    ControlRouter router(*world);
+    std::string& said = object("Log").getComponent<Log>()->said;
+    const engine::Input& in = world->input();
+
+    router.fingerDown(0, {1000, 250});
+    EXPECT_EQ(said, "kick;") << "a named control works as the finger lands";
+    router.fingerDown(1, {300, 250});
+    EXPECT_EQ(said, "kick;") << "any other button waits for the lift";
+    router.fingerUp(1, {300, 250});
+    router.fingerUp(0, {1000, 250});
+    EXPECT_EQ(said, "kick;jump;");
+
+    router.holdButton("kickButton", ControlRouter::kKeyboard, true);
+    router.holdButton("jumpButton", ControlRouter::kKeyboard, true);
+    EXPECT_TRUE(in.held("kickButton") && in.held("Kick"));
+    EXPECT_TRUE(in.held("jumpButton"));
+    EXPECT_FALSE(in.held("Jump")) << "only the table says what a control also holds";
+    router.holdButton("kickButton", ControlRouter::kKeyboard, false);
+    EXPECT_FALSE(in.held("Kick"));
 }
 
 }  // namespace

@@ -38,7 +38,12 @@ protected:
         if (!world) makeGameWorld();
         return loadInline(sceneJson);
     }
-    std::filesystem::path savePath() const { return dataDir.path() / "player.fun"; }
+    // The save file, once the world's pending writes are done (saves are written off
+    // the frame), so that what a test finds there is what the game last saved.
+    std::filesystem::path savePath() const {
+        if (world) world->services().finishWrites();
+        return dataDir.path() / "player.fun";
+    }
 
     // The game's own templates and project (layers and their collision matrix), so that
     // a test's "#Player" is the character the stages use.

@@ -119,7 +119,7 @@ void Renderer::drawWidget(const Item& item, const ControlsView& controls) {
         }
         case Button_: {
             auto& b = static_cast<const Button&>(w);
-            bool control = isControlName(b.gameObject().name);
+            bool control = controlButton(b.gameObject()) != nullptr;
             Color c = b.interactable ? b.color : faded(b.color, 0.45f);
             // A press shows for a moment: a tap on a button is over before it is seen.
             if (b.world().time().unscaledTime - b.lastPressTime() < kPressFlash)

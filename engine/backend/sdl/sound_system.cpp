@@ -5,14 +5,19 @@
 
 namespace engine {
 
+namespace {
+uint64_t keyOf(Handle h) { return (static_cast<uint64_t>(h.index) << 32) | h.generation; }
+Handle handleOf(uint64_t key) {
+    return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key & 0xffffffffu)};
+}
+}  // namespace
+
 void SoundSystem::update(const World& world) {
     ++frame_;
     mixer_.setLevels(AudioSource::effectsLevel, AudioSource::musicLevel);
-    for (Component* c : world.components()) {
-        auto* source = dynamic_cast<AudioSource*>(c);
-        if (!source) continue;
+    for (AudioSource* source : world.shown<AudioSource>()) {
         Handle h = source->handle();
-        Track& t = tracks_[(static_cast<uint64_t>(h.index) << 32) | h.generation];
+        Track& t = tracks_[keyOf(h)];
         t.seen = frame_;
         if (source->playCount() != t.playCount) {
             t.playCount = source->playCount();
@@ -30,7 +35,7 @@ void SoundSystem::update(const World& world) {
             continue;
         }
         if (!t.voice) continue;
-        if (!source->isPlaying() || !source->isActiveAndEnabled()) {
+        if (!source->isPlaying()) {
             mixer_.stop(t.voice);
             t.voice = 0;
         } else if (!mixer_.playing(t.voice)) {
@@ -38,13 +43,21 @@ void SoundSystem::update(const World& world) {
             if (!t.loop) source->finished();
         }
     }
-    // Sources that are gone take their looping sounds with them.
+    // A source not shown this frame is hidden or disabled, which ends its clip; its
+    // track stays (with its count of plays, so that showing it again replays nothing
+    // old) until the source is gone. Sources that are gone take their looping sounds
+    // with them; their one-shots ring on.
     for (auto it = tracks_.begin(); it != tracks_.end();) {
-        if (it->second.seen != frame_) {
-            if (it->second.loop) mixer_.stop(it->second.voice);
-            it = tracks_.erase(it);
-        } else {
+        Track& t = it->second;
+        if (t.seen == frame_) {
             ++it;
+        } else if (HandleTable::get(handleOf(it->first))) {
+            mixer_.stop(t.voice);
+            t.voice = 0;
+            ++it;
+        } else {
+            if (t.loop) mixer_.stop(t.voice);
+            it = tracks_.erase(it);
         }
     }
 }

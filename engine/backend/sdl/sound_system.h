@@ -1,8 +1,9 @@
 #pragma once
 // Plays the world's audio sources through the mixer. Once a frame it looks at every
-// source: a new play() starts its clip (replacing what that source played), a new
-// playOneShot() starts a clip on top, stop() or hiding ends the source's clip, and a
-// clip that played to its end is reported back with AudioSource::finished().
+// shown source (the world's shown list, so the cost follows the sources, not the scene): a new
+// play() starts its clip (replacing what that source played), a new playOneShot() starts a clip on
+// top, stop() or hiding ends the source's clip, and a clip that played to its end is reported back
+// with AudioSource::finished().
 #include <cstdint>
 #include <unordered_map>
 

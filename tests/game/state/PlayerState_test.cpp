@@ -172,6 +172,7 @@ TEST_F(Hub, TheFourSavesWriteTheSameFileAndASecondSaveLeavesOnlyItself) {
     testsupport::TempDir other;
     world->services().setDataDir(other.path());
     hub.save();
+    world->services().finishWrites();
     EXPECT_EQ(second, fileBytes(other.path() / "player.fun"));
     auto entries = std::distance(std::filesystem::directory_iterator(dataDir.path()), {});
     EXPECT_EQ(entries, 1) << "only player.fun, no temporary file left";
@@ -300,10 +301,48 @@ TEST_F(Hub, AFailedWriteKeepsTheOldSaveAndSaysSo) {
     world->services().setDataDir(blocked);
     engine::Log::clear();
     PlayerState::ps->save();
+    // The write fails on the writer's thread and reaches the log by the next frame.
+    while (world->services().writing()) frames(1);
+    frames(1);
     // The data directory itself reports that it cannot be made; the save says it failed.
     ASSERT_FALSE(errors().empty());
     EXPECT_TRUE(errors().back().starts_with("save failed: ")) << errors().back();
     EXPECT_EQ(fileBytes(savePath()), old);
+}
+
+// Saves are written off the frame; what a player does next still finds them.
+TEST_F(Hub, TheLastOfABurstOfSavesIsWhatLoadsAndWhatASceneChangeOrQuittingLeaves) {
+    loadGameScene(hubScene(false));
+    auto saveCoins = [](int coins) {
+        game::ScoreCoins::CoinsAmount = coins;
+        PlayerState::ps->save();  // the hub of the scene loaded last
+    };
+    // The coins in the file as it is now (no waiting), or -1 when it does not load.
+    const auto file = dataDir.path() / "player.fun";
+    auto coinsOnDisk = [&] {
+        auto record = game::readPlayerDataFile(file);
+        return record ? record->coin : -1;
+    };
+    for (int coins = 1; coins <= 50; ++coins) saveCoins(coins);
+    auto loaded = game::saveSystem::LoadData();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->coin, 50) << "a load at once sees the last save";
+    for (int coins = 51; coins <= 60; ++coins) saveCoins(coins);
+    frames(1);
+    EXPECT_EQ(game::readPlayerDataFile(savePath())->coin, 60);
+
+    // A scene change waits for the write, so the new scene starts with it on disk.
+    saveCoins(61);
+    ASSERT_TRUE(world->loadSceneText(hubScene(false)));
+    EXPECT_FALSE(world->services().writing());
+    EXPECT_EQ(coinsOnDisk(), 61);
+
+    // Quitting with a write pending: the world ends only once it is written.
+    saveCoins(62);
+    world.reset();
+    EXPECT_EQ(coinsOnDisk(), 62);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir.path()), {}), 1)
+        << "no temporary file left";
 }
 
 TEST_F(Hub, ASaveOverTheSizeLimitFailsWithOneLineAndKeepsTheOldFile) {

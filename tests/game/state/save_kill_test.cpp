@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/services/atomic_file.h"
+#include "engine/services/file_writer.h"
 #include "game/state/playerData.h"
 #include "support/temp_dir.h"
 
@@ -29,10 +31,16 @@ game::playerData recordOf(int n) {
     return d;
 }
 
-// Saves n, n + 1, ... until killed.
+// Saves n, n + 1, ... until killed, as the game does: on the file writer's thread.
 [[noreturn]] void saveForever(const std::filesystem::path& file, int n) {
-    for (;; ++n)
-        if (game::writePlayerDataFile(file, recordOf(n))) std::_Exit(3);
+    engine::Log::setSink({});
+    engine::Log::clear();
+    engine::FileWriter writer;
+    for (;; ++n) {
+        writer.write(file, *game::encodePlayerData(recordOf(n)));
+        writer.finish();
+        if (!engine::Log::lines().empty()) std::_Exit(3);  // a failed write
+    }
 }
 
 int killsWanted() {
