@@ -1,34 +1,8 @@
 #include "engine/backend/sdl/window.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace engine {
-
-namespace {
-
-// Whether the machine has a GPU to render with. On desktop Linux without one (a virtual
-// display, a container) OpenGL is Mesa's software rasteriser, which loads a shader
-// compiler of some 55 MB and starts a thread per core: start-up took 0.3 to 0.6 s and
-// 110 MB under Xvfb, against 0.1 to 0.2 s and 26 MB with SDL's own software renderer
-// writing straight to the window. The price is in full-screen menus, which that
-// renderer draws more slowly (about 20 ms a frame for the stage selection on a busy
-// machine, against 16 with OpenGL); SDL_RENDER_DRIVER=opengl chooses OpenGL again.
-// Elsewhere the platform's driver decides.
-bool hasGpu() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end;
-         it.increment(ec))
-        if (it->path().filename().string().starts_with("renderD")) return true;
-    return false;
-#else
-    return true;
-#endif
-}
-
-}  // namespace
 
 Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -39,14 +13,13 @@ std::string Window::open(const char* title, int width, int height) {
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-    // SDL_RENDER_DRIVER, when set, chooses instead.
-    if (!SDL_getenv("SDL_RENDER_DRIVER") && !hasGpu()) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer_)
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // The platform's accelerated driver, which holds 60 frames a second even where it is
+    // Mesa's software OpenGL (a machine without a GPU, a virtual display): SDL's own
+    // software renderer starts faster there (0.1 s against 0.3 s) in a quarter of the
+    // memory (26 MB against 110), but drew the stage selection at 24 ms a frame.
+    // SDL_RENDER_DRIVER=software chooses it.
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_RendererInfo info;
