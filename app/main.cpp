@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
                     (known.empty() ? "none" : known));
     }
 
+    // A replay shows the pause panel's "save replay" entry as its recording did, so the
+    // two play alike; saving from a replay keeps nothing.
+    if (replay) world.services().setReplaySaver([] { return std::string(); });
     std::unique_ptr<game::ReplayCheck> check;
     if (script && !script->checkpoints().empty() && !timedemo)
         check = std::make_unique<game::ReplayCheck>(*script);

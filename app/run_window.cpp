@@ -152,6 +152,14 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
             carryDataFile(*recorder, world.services().dataDir() / name);
         translator.router().setObserver(recorder.get());
     }
+    // Writes the recording as it stands; an empty string, or why it could not.
+    auto writeRecording = [&]() -> std::string {
+        const std::string& text = recorder->text();
+        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+        auto problem = engine::writeFileAtomic(replay.recordFile, {bytes, text.size()});
+        return problem ? *problem : std::string();
+    };
+    if (recorder) world.services().setReplaySaver(writeRecording);
     if (!loadFirstScene(world, scene)) return 2;
 
     bool quit = false;
@@ -254,10 +262,8 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
                          game::stateHash(world));
     translator.router().setObserver(nullptr);
     if (recorder) {
-        const std::string& text = recorder->text();
-        const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
-        if (auto problem = engine::writeFileAtomic(replay.recordFile, {bytes, text.size()}))
-            return fail(*problem);
+        world.services().setReplaySaver({});
+        if (std::string problem = writeRecording(); !problem.empty()) return fail(problem);
         std::fprintf(stderr, "game: recorded %.1f s of play in %s\n", world.time().unscaledTime,
                      replay.recordFile.c_str());
     }

@@ -3,6 +3,7 @@
 // a web page, the screen's size and the advertising stand-in. One per world.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,6 +52,14 @@ public:
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // ---- the window's recording of the run (game --record FILE)
+    // The window hands in how to write the recording so far; the pause panel's "save
+    // replay" entry asks for it and shows only while there is one.
+    void setReplaySaver(std::function<std::string()> save) { replaySaver_ = std::move(save); }
+    bool recordingReplay() const { return static_cast<bool>(replaySaver_); }
+    // Writes the recording so far: an empty string, or why it could not.
+    std::string saveReplay() { return replaySaver_ ? replaySaver_() : "no run is being recorded"; }
+
     // ---- web pages
     // Opens an http:// or https:// address (web_address.h) in the browser when the
     // game has a window; a headless game only records it. Any other address is
@@ -71,6 +80,7 @@ public:
 
 private:
     World& world_;
+    std::function<std::string()> replaySaver_;
     std::filesystem::path dataDir_;
     bool dataDirReady_ = false;
     std::string dataDirProblem_;

@@ -10,6 +10,7 @@
 #include "game/ui/DailogueManger.h"
 #include "game/ui/DailogueTrigger.h"
 #include "game/ui/GameSettings.h"
+#include "game/ui/SaveReplayButton.h"
 #include "game/ui/SettingsMenu.h"
 #include "game/ui/SoundCue.h"
 #include "game/ui/TransitionFade.h"
@@ -34,6 +35,9 @@ void registerUi(engine::TypeRegistry& r) {
         .op("Home", &UiScripts::Home)
         .op("loadsecne", &UiScripts::loadsecne)
         .op("Exit", &UiScripts::Exit);
+    r.add<SaveReplayButton>("SaveReplayButton")
+        .field("label", &SaveReplayButton::label)
+        .op("Save", &SaveReplayButton::Save);
     r.add<TransitionFade>("TransitionFade")
         .field("cover", &TransitionFade::cover)
         .field("seconds", &TransitionFade::seconds);

@@ -43,4 +43,26 @@ TEST_F(StagePanels, PauseGameOverAndHomeWorkFromTheSharedHud) {
     EXPECT_EQ(world->sceneName(), "Game");
 }
 
+// The pause panel's "save replay" entry is there only while the window records the
+// run, and a tap on it writes the recording so far.
+TEST_F(StagePanels, SaveReplayShowsOnlyWhileRecordingAndWritesTheRecording) {
+    load("Snack2");
+    tap("Canvas/Pause/PauseButton");
+    ASSERT_TRUE(shown("Canvas/Pause/Panel"));
+    EXPECT_FALSE(shown("Canvas/Pause/Panel/SaveReplay")) << "nothing is being recorded";
+    tap("Canvas/Pause/Panel/Continue");
+
+    load("Snack2");  // as the window starts a stage with --record
+    int saves = 0;
+    world->services().setReplaySaver([&saves] {
+        ++saves;
+        return std::string();
+    });
+    tap("Canvas/Pause/PauseButton");
+    ASSERT_TRUE(shown("Canvas/Pause/Panel/SaveReplay"));
+    tap("Canvas/Pause/Panel/SaveReplay/Label");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(text("Canvas/Pause/Panel/SaveReplay/Label"), "REPLAY SAVED");
+}
+
 }  // namespace
