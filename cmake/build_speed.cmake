@@ -91,8 +91,12 @@ function(build_speed_apply)
     # names, and a program of a few files gains nothing (a benchmark batched with the
     # allocation counter also draws false new/delete warnings from GCC).
     if(GAME_UNITY AND type STREQUAL "STATIC_LIBRARY")
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                                                 UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+      # scripts/lint runs clang-tidy on these batch files; the marker tells its
+      # suspicious-include check that including a source here is intended.
+      set_target_properties(
+        ${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH}
+                             UNITY_BUILD_CODE_BEFORE_INCLUDE
+                             "// NOLINTNEXTLINE(bugprone-suspicious-include)")
     endif()
   endforeach()
 endfunction()
