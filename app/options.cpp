@@ -23,7 +23,9 @@ const char* const kUsage =
     "  --size WxH     the screen size of headless runs and screenshots (default 1280x720)\n"
     "  --timedemo FILE  play the demo script headless as fast as possible (until its last\n"
     "                 event, or --frames N) in a temporary data directory unless --data-dir\n"
-    "                 is given, and print frames, seconds, frames per second and peak memory\n"
+    "                 is given, and print frames, seconds, frames per second, the worst\n"
+    "                 frame, heap allocations per frame after the first second and peak\n"
+    "                 memory\n"
     "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
     "                 a summary of frame times at exit\n";
 
