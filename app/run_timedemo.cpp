@@ -1,6 +1,8 @@
 // The timedemo: a demo script played headless as fast as the machine allows.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "app/frame_stats.h"
@@ -11,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/services/services.h"
 #include "engine/ui/input_script.h"
+#include "support/alloc_counter.h"
 
 namespace {}  // namespace
 
@@ -35,15 +38,37 @@ int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& 
     long frames = opts.frames
                       ? *opts.frames
                       : std::lround(std::ceil(script.events().back().time / kHeadlessFrame)) + 1;
-    auto start = std::chrono::steady_clock::now();
+    // Steady frames are those after the first second: loading and the first frames of
+    // a scene may allocate, a frame of play should not (spawns aside).
+    constexpr long kWarmupFrames = 60;
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto frameStart = start;
+    double worstMs = 0;
+    uint64_t steadyStartAllocations = 0;
     long ran = 0;
-    for (; ran < frames && !world.services().quitRequested(); ++ran) world.step(kHeadlessFrame);
-    double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (; ran < frames && !world.services().quitRequested(); ++ran) {
+        if (ran == kWarmupFrames) steadyStartAllocations = testsupport::allocations();
+        world.step(kHeadlessFrame);
+        const auto frameEnd = Clock::now();
+        worstMs = std::max(
+            worstMs, std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+        frameStart = frameEnd;
+    }
+    const double seconds = std::chrono::duration<double>(frameStart - start).count();
+    const long steadyFrames = ran - kWarmupFrames;
+    const double steadyAllocations =
+        steadyFrames > 0
+            ? static_cast<double>(testsupport::allocations() - steadyStartAllocations) /
+                  static_cast<double>(steadyFrames)
+            : 0.0;
     world.setFrameStartHook({});
     world.services().finishWrites();  // before the scratch folder goes
     engine::Log::printToConsole();
-    std::printf("timedemo: %ld frames in %.3f s, %.0f fps, peak %.1f MB\n", ran, seconds,
-                seconds > 0 ? static_cast<double>(ran) / seconds : 0.0, peakMegabytes());
+    std::printf(
+        "timedemo: %ld frames in %.3f s, %.0f fps, worst frame %.3f ms, %.2f allocations per "
+        "steady frame, peak %.1f MB\n",
+        ran, seconds, seconds > 0 ? static_cast<double>(ran) / seconds : 0.0, worstMs,
+        steadyAllocations, peakMegabytes());
     return 0;
 }

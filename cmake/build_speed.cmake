@@ -12,11 +12,26 @@
 #   GAME_PCH    precompiled headers (CMAKE_DISABLE_PRECOMPILE_HEADERS turns them off too)
 #   GAME_UNITY  unity batches of GAME_UNITY_BATCH sources per library
 #   GAME_LLD    link with lld when the compiler accepts -fuse-ld=lld
+#   GAME_CCACHE compile through ccache when it is installed
 
 option(GAME_PCH "Share precompiled headers across targets" ON)
 option(GAME_UNITY "Compile sources in unity batches" ON)
 set(GAME_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 option(GAME_LLD "Link with lld" ON)
+option(GAME_CCACHE "Compile through ccache when it is installed" ON)
+
+# ccache serves a compile it has seen before. The precompiled header is only usable by
+# it with these sloppiness settings (it then hashes the header's sources instead).
+set(BUILD_SPEED_LAUNCHER)
+if(GAME_CCACHE)
+  find_program(GAME_CCACHE_PROGRAM ccache)
+  if(GAME_CCACHE_PROGRAM)
+    set(BUILD_SPEED_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        ${GAME_CCACHE_PROGRAM})
+  endif()
+endif()
 
 # Heavy headers that change only with a Debian package update. Project headers stay out:
 # editing one must not rebuild every translation unit. Box2D stays out too: its imported
@@ -56,7 +71,8 @@ function(build_speed_pch_host name)
   file(CONFIGURE OUTPUT ${source} CONTENT "// Hosts the shared precompiled header.\n")
   add_library(${name} OBJECT ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF
+                                           CXX_COMPILER_LAUNCHER "${BUILD_SPEED_LAUNCHER}")
 endfunction()
 
 function(build_speed_apply)
@@ -79,6 +95,7 @@ function(build_speed_apply)
     if("GTest::gtest" IN_LIST links OR "GTest::gtest_main" IN_LIST links)
       set(is_test ON)
     endif()
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${BUILD_SPEED_LAUNCHER}")
     if(use_pch)
       if(is_test)
         target_precompile_headers(${target} REUSE_FROM build_speed_pch_test)
@@ -91,8 +108,12 @@ function(build_speed_apply)
     # names, and a program of a few files gains nothing (a benchmark batched with the
     # allocation counter also draws false new/delete warnings from GCC).
     if(GAME_UNITY AND type STREQUAL "STATIC_LIBRARY")
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-                                                 UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH})
+      # scripts/lint runs clang-tidy on these batch files; the marker tells its
+      # suspicious-include check that including a source here is intended.
+      set_target_properties(
+        ${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${GAME_UNITY_BATCH}
+                             UNITY_BUILD_CODE_BEFORE_INCLUDE
+                             "// NOLINTNEXTLINE(bugprone-suspicious-include)")
     endif()
   endforeach()
 endfunction()
