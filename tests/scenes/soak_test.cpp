@@ -6,6 +6,7 @@
 // change them (scripts/soak runs a long one).
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,6 +97,14 @@ protected:
         }
     }
 
+    // Error lines that a random hand causes in sound play: a fresh data directory has
+    // no save yet; in the arenas the character can die while its on-screen dash and
+    // fire buttons stay, and a press on one then says that its target is gone.
+    static bool expectedError(const std::string& line) {
+        return line.starts_with("not found save") ||
+               line.ends_with("its target object is not set or is gone");
+    }
+
     // Loads the scene afresh, lifting the held finger first as a reload would.
     void reload(const std::string& scene) {
         if (fingerHeld_) press("0 touch 1 up " + at(heldAt_));
@@ -118,6 +127,7 @@ TEST_F(Soak, EveryBuiltSceneTakesRandomInputAndReloadsWithoutErrorsOrGrowth) {
         std::max(30L, std::min(total / static_cast<long>(scenes.size()) / kLoadsPerVisit, 2000L));
     ASSERT_NO_FATAL_FAILURE(load(scenes.front()));
 
+    std::map<std::string, Census> firstLoad;
     long played = 0;
     for (int visit = 0; played < total; ++visit) {
         for (const std::string& scene : scenes) {
@@ -125,22 +135,22 @@ TEST_F(Soak, EveryBuiltSceneTakesRandomInputAndReloadsWithoutErrorsOrGrowth) {
             // the build list changes no other scene's run.
             std::mt19937 rng(seed + static_cast<unsigned>(std::hash<std::string>{}(scene)) +
                              static_cast<unsigned>(visit));
-            std::vector<Census> afterLoad;
             for (int l = 0; l < kLoadsPerVisit && played < total; ++l) {
                 ASSERT_NO_FATAL_FAILURE(reload(scene));
-                afterLoad.push_back(census());
-                for (long f = 0; f < perLoad && played < total; ++f, ++played) playFrame(rng);
-                // A fresh data directory has no save yet: that line is expected.
-                for (const auto& e : errors())
-                    if (!e.starts_with("not found save"))
-                        ADD_FAILURE()
-                            << scene << " (visit " << visit << ", load " << l << "): " << e;
-                engine::Log::clear();
+                const Census now = census();
+                const Census& first = firstLoad.try_emplace(scene, now).first->second;
+                EXPECT_FALSE(now > first)
+                    << scene << " grew across reloads: " << first << " after its first load, "
+                    << now << " at visit " << visit << ", load " << l;
+                for (long f = 0; f < perLoad && played < total; ++f, ++played) {
+                    playFrame(rng);
+                    for (const auto& line : engine::Log::lines())
+                        if (line.error && !expectedError(line.text))
+                            ADD_FAILURE() << scene << " (visit " << visit << ", load " << l
+                                          << ", frame " << f << "): " << line.text;
+                    engine::Log::clear();
+                }
             }
-            for (size_t l = 1; l < afterLoad.size(); ++l)
-                EXPECT_FALSE(afterLoad[l] > afterLoad[0])
-                    << scene << " grew across reloads: " << afterLoad[0]
-                    << " after the first load, " << afterLoad[l] << " after load " << l + 1;
         }
     }
     std::printf("soaked %ld frames over %zu scenes, seed %u\n", played, scenes.size(), seed);
