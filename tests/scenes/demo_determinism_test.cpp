@@ -3,6 +3,8 @@
 // also writes its hash to determinism/DEMO.txt in its build tree, and scripts/test
 // compares the default tree's with the sanitizer tree's (two sets of compiler flags,
 // two memory layouts), so no table needs updating when a demo or a stage changes.
+// The sanitizer build, ten times slower, plays each demo once: the default build's
+// two runs and that comparison make its second.
 #include <algorithm>
 #include <bit>
 #include <cctype>
@@ -80,11 +82,16 @@ protected:
     }
 };
 
-TEST_P(DemoDeterminism, TwoRunsEndAlikeAndTheHashIsWrittenForTheOtherBuild) {
+TEST_P(DemoDeterminism, RunsEndAlikeAndTheHashIsWrittenForTheOtherBuild) {
     const std::string& demo = GetParam();
     const std::string scene = sceneOfDemo(demo);
     ASSERT_FALSE(scene.empty()) << "no scene of the build list is named like the demo " << demo;
-    std::uint64_t hashes[2] = {};
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kRuns = 1;
+#else
+    constexpr int kRuns = 2;
+#endif
+    std::uint64_t hashes[kRuns] = {};
     int played = 0;
     for (std::uint64_t& hash : hashes) {
         // Each run from the process-start registers, the fixture's seed and a fresh save.
@@ -99,7 +106,8 @@ TEST_P(DemoDeterminism, TwoRunsEndAlikeAndTheHashIsWrittenForTheOtherBuild) {
         frames(1);
         hash = endState();
     }
-    EXPECT_EQ(hashes[0], hashes[1]) << "the second run of " << demo << " ended differently";
+    for (std::uint64_t hash : hashes)
+        EXPECT_EQ(hash, hashes[0]) << "a second run of " << demo << " ended differently";
 
     const fs::path dir = fs::path(GAME_BUILD_DIR) / "determinism";
     fs::create_directories(dir);
