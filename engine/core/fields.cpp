@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -11,7 +12,20 @@ void LoadContext::fail(std::string_view message) const {
     if (!where.empty()) text += ": " + where;
     text += ": ";
     text += message;
-    throw ContentError(text);
+    // Names from the file are quoted as they stand; a control character among them
+    // (a "\n" inside a key) is shown escaped, so the message stays one line.
+    std::string line;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            line += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", u);
+            line += escaped;
+        }
+    }
+    throw ContentError(line);
 }
 
 std::string describeJson(const nlohmann::json& j) {
@@ -128,6 +142,14 @@ bool parseArgument<bool>(const std::string& text) {
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
     throw ContentError("expected true or false as the argument, got \"" + text + "\"");
+}
+
+Vec3 withinWorld(Vec3 v, const LoadContext& ctx) {
+    for (float c : {v.x, v.y, v.z})
+        if (!(std::fabs(c) <= kMaxWorldValue))
+            ctx.fail("the value " + nlohmann::json(c).dump() +
+                     " is beyond the world's size (at most 1000000)");
+    return v;
 }
 
 }  // namespace engine

@@ -59,6 +59,21 @@ public:
 
 std::string describeJson(const nlohmann::json& j);  // for messages: `"fast"`, `a number`...
 
+// Positions, angles in degrees, scales and the extents of physics areas beyond this are
+// refused at load: physics loses all precision far out and asserts on values it cannot
+// represent (an area's mass or inertia beyond a float).
+inline constexpr float kMaxWorldValue = 1e6f;
+// Fails with "the value V is beyond the world's size" when a coordinate of `v` is not
+// finite or beyond kMaxWorldValue; returns `v` otherwise.
+Vec3 withinWorld(Vec3 v, const LoadContext& ctx);
+inline Vec2 withinWorld(Vec2 v, const LoadContext& ctx) {
+    withinWorld(Vec3{v.x, v.y, 0}, ctx);
+    return v;
+}
+inline float withinWorld(float v, const LoadContext& ctx) {
+    return withinWorld(Vec3{v, 0, 0}, ctx).x;
+}
+
 template <class T, class Enable = void>
 struct FieldCodec;
 

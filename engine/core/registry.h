@@ -96,6 +96,20 @@ public:
         return *this;
     }
 
+    // The same for a float or Vec2 that physics takes as a length (a size, a radius, an
+    // offset): a value beyond the world's size is refused at load (withinWorld).
+    template <class M, class Base>
+    requires std::is_base_of_v<Base, T> TypeBuilder& worldField(std::string name, M Base::*member) {
+        field(std::move(name), member);
+        auto& load = info_.fields.back().load;
+        load = [plain = std::move(load), member](Component& c, const nlohmann::json& j,
+                                                 LoadContext& ctx) {
+            plain(c, j, ctx);
+            withinWorld(static_cast<T&>(c).*member, ctx);
+        };
+        return *this;
+    }
+
     template <class Base>
     requires std::is_base_of_v<Base, T> TypeBuilder& op(std::string name, void (Base::*fn)()) {
         addOperation({std::move(name), false,

@@ -14,18 +14,6 @@ namespace engine {
 
 namespace {
 constexpr int kMaxDepth = 64;
-// Positions, angles in degrees and scales beyond this are refused: physics loses all
-// precision far out and asserts on values it cannot represent.
-constexpr float kMaxWorldValue = 1e6f;
-
-Vec3 withinWorld(Vec3 v, LoadContext& ctx) {
-    for (float c : {v.x, v.y, v.z})
-        if (!(std::fabs(c) <= kMaxWorldValue))
-            ctx.fail("the value " + nlohmann::json(c).dump() +
-                     " is beyond the world's size (at most 1000000)");
-    return v;
-}
-
 const char* const kObjectKeys[] = {"name",       "tag",      "layer",    "shown",
                                    "position",   "rotation", "scale",    "surviveLoads",
                                    "components", "children", "template", "overrides"};

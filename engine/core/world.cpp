@@ -76,6 +76,9 @@ void World::step(float dt) {
     if (pendingScene_) {
         auto staged = std::move(pendingScene_);
         commitScene(*staged);
+        // As a scene loaded now: its objects start before the next frame's input can
+        // reach them (a tap on the new scene's first frame finds it ready).
+        runPendingStarts();
     }
 
     if (draw_) draw_(*this);
@@ -510,6 +513,7 @@ void World::updateBackgroundLoads() {
         backgroundLoads_.erase(backgroundLoads_.begin() + static_cast<long>(i));
         commitScene(*staged);
         handle->done = true;
+        runPendingStarts();  // as for a scene loaded at the end of a frame, in step()
         return;  // the other loads belonged to the replaced scene's time; keep them waiting
     }
 }

@@ -9,6 +9,7 @@
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
+#include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/physics/body.h"
@@ -21,17 +22,26 @@ namespace {
 // Box2D needs some extent: an object scaled to 0 (growing in from nothing) keeps a
 // speck of an area.
 constexpr float kMinExtent = b2_linearSlop;
+// Each size, radius and offset is within the world's size at load, but scales
+// multiply them; beyond this an area's mass or inertia overflows a float and Box2D
+// asserts. The world is no larger.
+constexpr float kMaxExtent = kMaxWorldValue;
+
+float extent(float v) { return std::clamp(v, kMinExtent, kMaxExtent); }
+b2Vec2 centerOf(const ShapePart& p) {
+    return {std::clamp(p.center.x, -kMaxExtent, kMaxExtent),
+            std::clamp(p.center.y, -kMaxExtent, kMaxExtent)};
+}
 // Changes smaller than this leave the fixtures as they are.
 constexpr float kTolerance = 1e-4f;
 
 void shapeCircle(const ShapePart& p, b2CircleShape& circle) {
-    circle.m_p = toB2(p.center);
-    circle.m_radius = std::max(p.radius, kMinExtent);
+    circle.m_p = centerOf(p);
+    circle.m_radius = extent(p.radius);
 }
 
 void shapeBox(const ShapePart& p, b2PolygonShape& box) {
-    box.SetAsBox(std::max(p.half.x, kMinExtent), std::max(p.half.y, kMinExtent), toB2(p.center),
-                 p.angle);
+    box.SetAsBox(extent(p.half.x), extent(p.half.y), centerOf(p), p.angle);
 }
 
 bool near(float a, float b) { return std::fabs(a - b) <= kTolerance; }

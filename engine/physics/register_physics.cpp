@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 template <class T>
 TypeBuilder<T> areaFields(TypeBuilder<T> b) {
-    return b.field("offset", static_cast<Vec2 T::*>(&Area::offset))
+    return b.worldField("offset", static_cast<Vec2 T::*>(&Area::offset))
         .field("isTrigger", static_cast<bool T::*>(&Area::isTrigger))
         .field("friction", static_cast<float T::*>(&Area::friction))
         .field("bounciness", static_cast<float T::*>(&Area::bounciness));
@@ -34,10 +34,10 @@ void registerPhysicsTypes(TypeRegistry& r) {
         .field("bullet", &Body::bullet_)
         .field("simulated", &Body::simulated_)
         .field("canSleep", &Body::canSleep_);
-    areaFields(r.add<BoxArea>("BoxArea")).field("size", &BoxArea::size);
-    areaFields(r.add<CircleArea>("CircleArea")).field("radius", &CircleArea::radius);
+    areaFields(r.add<BoxArea>("BoxArea")).worldField("size", &BoxArea::size);
+    areaFields(r.add<CircleArea>("CircleArea")).worldField("radius", &CircleArea::radius);
     areaFields(r.add<CapsuleArea>("CapsuleArea"))
-        .field("size", &CapsuleArea::size)
+        .worldField("size", &CapsuleArea::size)
         .field("direction", &CapsuleArea::direction);
 }
 
