@@ -18,7 +18,10 @@ struct Hasher {
         for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     void text(const std::string& s) { bytes(s.data(), s.size() + 1); }
-    void number(float v) { bytes(&v, sizeof v); }
+    void number(float v) {
+        if (v == 0) v = 0;  // -0 as 0
+        bytes(&v, sizeof v);
+    }
 };
 }  // namespace
 
@@ -32,7 +35,8 @@ uint64_t stateHash(const engine::World& world) {
         h.bytes(&shown, sizeof shown);
         const engine::Vec3 p = o->transform.position();
         const engine::Quat q = o->transform.rotation();
-        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) h.number(v);
+        const engine::Vec3 s = o->transform.lossyScale();
+        for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z}) h.number(v);
     }
     h.text(dumpRegisters().dump());
     return h.h;

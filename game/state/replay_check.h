@@ -11,8 +11,8 @@ class InputScript;
 
 namespace game {
 
-// Every object's name, shown state, position and rotation, the scene's name, and
-// every progress register.
+// Every object's name, shown state, position, rotation and scale, the scene's name,
+// and every progress register: what a replay and a demo played twice must agree on.
 uint64_t stateHash(const engine::World& world);
 
 // Compares the state at each check line's frame with the recorded hash.
