@@ -14,7 +14,7 @@
 namespace {
 
 // The largest stage drawn as a grid.
-constexpr const char* kStage = "Snack1";
+constexpr const char* kStage = "Snack18";
 
 void BM_LoadGridStage(benchmark::State& state) {
     bench::GameTypes types;
