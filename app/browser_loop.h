@@ -1,0 +1,35 @@
+#pragma once
+// The frame loop of the browser build: the page calls one frame at a time (at each
+// animation frame) instead of the game looping, which would hang the page. Desktop
+// builds keep their own loop; there kBrowserLoop is false and runBrowserLoop unused.
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kBrowserLoop = true;
+#else
+inline constexpr bool kBrowserLoop = false;
+#endif
+
+// Tells the page that the first frame is shown, hands `frame` (returning false when the
+// run is over) to the page's loop and never returns: the caller's locals, which the frames use, stay alive for the page's life.
+// With "?timer" in the page's address the frames come from a 60 Hz timer instead of
+// animation frames: headless browsers under virtual time barely run animation frames.
+template <class Frame>
+void runBrowserLoop(Frame& frame) {
+#ifdef __EMSCRIPTEN__
+    static Frame* current = &frame;
+    EM_ASM({
+        if (Module['onFirstFrame']) Module['onFirstFrame']();
+    });
+    emscripten_set_main_loop(
+        [] {
+            if (!(*current)()) emscripten_cancel_main_loop();
+        },
+        EM_ASM_INT({ return location.search.indexOf('timer') >= 0; }) ? 60 : 0, 1);
+#else
+    (void)frame;
+#endif
+}
