@@ -21,7 +21,15 @@ template <class Frame>
 void runBrowserLoop(Frame& frame) {
 #ifdef __EMSCRIPTEN__
     static Frame* current = &frame;
+    // The frames use the callers' locals, which live on the wasm stack. Leaving for the
+    // page's loop throws through the callers, and with C++ exceptions on each of them
+    // puts the stack pointer back as it leaves: every later call from the page (a
+    // frame, an input event) would then overwrite those locals. So the stack pointer is
+    // set back to here once the throw is over, before the page runs anything else, and
+    // all later calls run below the locals.
     EM_ASM({
+        var belowTheLocals = stackSave();
+        queueMicrotask(function() { stackRestore(belowTheLocals); });
         if (Module['onFirstFrame']) Module['onFirstFrame']();
     });
     emscripten_set_main_loop(
