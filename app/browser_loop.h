@@ -14,9 +14,10 @@ inline constexpr bool kBrowserLoop = false;
 #endif
 
 // Tells the page that the first frame is shown, hands `frame` (returning false when the
-// run is over) to the page's loop and never returns: the caller's locals, which the frames use, stay alive for the page's life.
-// With "?timer" in the page's address the frames come from a 60 Hz timer instead of
-// animation frames: headless browsers under virtual time barely run animation frames.
+// run is over) to the page's loop and never returns: the caller's locals, which the
+// frames use, stay alive for the page's life. With "?timer" in the page's address the
+// frames come from a 60 Hz timer instead of animation frames: headless browsers under
+// virtual time barely run animation frames.
 template <class Frame>
 void runBrowserLoop(Frame& frame) {
 #ifdef __EMSCRIPTEN__

@@ -14,9 +14,8 @@
 namespace std {
 
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-             is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 
@@ -61,8 +60,8 @@ from_chars_result readFloat(const char* first, const char* last, Float& value) {
         text.resize(sign + 1);  // "0x1" reads as 0, stopping at the x
     errno = 0;
     char* end = nullptr;
-    const Float read = is_same_v<Float, float> ? strtof(text.c_str(), &end)
-                                               : strtod(text.c_str(), &end);
+    const Float read =
+        is_same_v<Float, float> ? strtof(text.c_str(), &end) : strtod(text.c_str(), &end);
     if (end == text.c_str()) return {first, errc::invalid_argument};
     const char* stop = first + (end - text.c_str());
     if (errno == ERANGE) return {stop, errc::result_out_of_range};
