@@ -5,19 +5,14 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#endif
-
-#ifdef __EMSCRIPTEN__
 inline constexpr bool kBrowserLoop = true;
 #else
 inline constexpr bool kBrowserLoop = false;
 #endif
 
 // Tells the page that the first frame is shown, hands `frame` (returning false when the
-// run is over) to the page's loop and never returns: the caller's locals, which the
-// frames use, stay alive for the page's life. With "?timer" in the page's address the
-// frames come from a 60 Hz timer instead of animation frames: headless browsers under
-// virtual time barely run animation frames.
+// run is over, which the page is told too) to the page's loop and never returns: the
+// caller's locals, which the frames use, stay alive for the page's life.
 template <class Frame>
 void runBrowserLoop(Frame& frame) {
 #ifdef __EMSCRIPTEN__
@@ -35,9 +30,13 @@ void runBrowserLoop(Frame& frame) {
     });
     emscripten_set_main_loop(
         [] {
-            if (!(*current)()) emscripten_cancel_main_loop();
+            if ((*current)()) return;
+            emscripten_cancel_main_loop();
+            EM_ASM({
+                if (Module['onQuit']) Module['onQuit']();
+            });
         },
-        EM_ASM_INT({ return location.search.indexOf('timer') >= 0; }) ? 60 : 0, 1);
+        0, 1);
 #else
     (void)frame;
 #endif
