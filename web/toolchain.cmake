@@ -19,12 +19,10 @@ set(CMAKE_CXX_FLAGS_INIT
     "-fexceptions -isystem ${GAME_WEB_DIR}/compat -include ${GAME_WEB_DIR}/compat/web_compat.h \
      -Wno-deprecated-experimental-coroutine")
 
-# The game is game.js (what web/index.html loads), game.wasm and game.data (the packed
-# assets and font). It keeps the data folder in IndexedDB (web/storage.js) and grows
-# the heap as scenes need. SDL's sound calls two of emscripten's JavaScript helpers
-# (autoResumeAudioContext starts the sound at the player's first touch).
+# The game's own link options (the page's data folder, the packed assets) are in
+# web/targets.cmake. Here: what every program needs, and SDL's sound, which calls two of
+# emscripten's JavaScript helpers (autoResumeAudioContext starts the sound at the
+# player's first touch).
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-fexceptions -sALLOW_MEMORY_GROWTH=1 -lidbfs.js --pre-js ${GAME_WEB_DIR}/storage.js \
-     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall'] \
-     --preload-file ${GAME_SOURCE_DIR}/assets@/assets \
-     --preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+    "-fexceptions -sALLOW_MEMORY_GROWTH=1 \
+     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']")
