@@ -250,7 +250,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         ++frame;
         return true;
     };
-    if (kBrowserLoop) runBrowserLoop(playFrame);  // returns only where there is no page
+    if (kBrowserLoop) runBrowserLoop(playFrame);  // in the browser, never returns
     while (playFrame()) {
     }
     if (stats) stats->printSummary(stderr);
