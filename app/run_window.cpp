@@ -11,6 +11,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "app/browser_loop.h"
 #include "app/frame_stats.h"
 #include "app/install_layout.h"
 #include "app/pause_control.h"
@@ -239,19 +240,28 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     double work = 0;
     // Vsync that does not wait (some drivers, virtual displays) would spin the loop:
     // then the loop paces itself, from the moment that shows.
-    bool pacing = !window.vsync();
+    // In the browser the page calls each frame, and paces them itself.
+    bool pacing = !kBrowserLoop && !window.vsync();
     const bool fixedFrames = recorder || script;
-    for (long frame = 0; !quit && !world.services().quitRequested() && frame != limit &&
-                         (seconds < 0 || world.time().unscaledTime < seconds);
-         ++frame) {
+    long frame = 0;
+    // Plays and shows one frame; false, having played none, once the run is over.
+    auto playFrame = [&] {
+        if (quit || world.services().quitRequested() || frame == limit ||
+            (seconds >= 0 && world.time().unscaledTime >= seconds))
+            return false;
         double start = now();
         if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
         world.step(fixedFrames ? kHeadlessFrame : static_cast<float>(start - last));
         work = drawnAt - start;
-        if (!pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
+        if (!kBrowserLoop && !pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
         if (pacing) pace(start);
         recent += ((now() - start) - recent) * 0.1;
         last = start;
+        ++frame;
+        return true;
+    };
+    if (kBrowserLoop) runBrowserLoop(playFrame);  // in the browser, never returns
+    while (playFrame()) {
     }
     if (stats) {
         stats->printSummary(stderr);

@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -119,6 +123,13 @@ std::optional<std::string> writeFileAtomic(const std::filesystem::path& link,
     if (d.get() < 0) return failure("saved, but cannot open directory", dir, errno);
     if (::fsync(d.get()) != 0 && errno != EINVAL)
         return failure("saved, but cannot flush directory", dir, errno);
+#ifdef __EMSCRIPTEN__
+    // In the browser the files are in memory: the page copies them to its lasting
+    // storage (IndexedDB) after each completed write.
+    EM_ASM({
+        if (Module['persistData']) Module['persistData']();
+    });
+#endif
     return std::nullopt;
 }
 

@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -31,6 +35,17 @@ bool isWebAddress(std::string_view address) {
 }
 
 bool launchBrowser(const std::string& address) {
+#ifdef __EMSCRIPTEN__
+    // The game is a page already: the address opens in a new tab, which cannot reach
+    // back to the game's (false where the browser blocks it).
+    return EM_ASM_INT(
+        {
+            var tab = window.open(UTF8ToString($0), '_blank');
+            if (tab) tab.opener = null;
+            return tab ? 1 : 0;
+        },
+        address.c_str());
+#else
     // Everything the child needs is made before fork: after it, only exec and _exit.
     char program[] = "xdg-open";
     std::string argument = address;
@@ -51,6 +66,7 @@ bool launchBrowser(const std::string& address) {
     while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR) return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ bool isWebAddress(std::string_view address);
 
 // Starts xdg-open with the address as its only argument, detached from the game so
 // that it never waits on the browser. False when the opener could not be started.
+// In the browser build, opens the address in a new tab instead.
 bool launchBrowser(const std::string& address);
 
 }  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The frame loop of the browser build: the page calls one frame at a time (at each
+// animation frame) instead of the game looping, which would hang the page. Desktop
+// builds keep their own loop; there kBrowserLoop is false and runBrowserLoop unused.
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+inline constexpr bool kBrowserLoop = true;
+#else
+inline constexpr bool kBrowserLoop = false;
+#endif
+
+// Tells the page that the first frame is shown, hands `frame` (returning false when the
+// run is over, which the page is told too) to the page's loop and never returns: the
+// caller's locals, which the frames use, stay alive for the page's life.
+template <class Frame>
+void runBrowserLoop(Frame& frame) {
+#ifdef __EMSCRIPTEN__
+    static Frame* current = &frame;
+    // The frames use the callers' locals, which live on the wasm stack. Leaving for the
+    // page's loop throws through the callers, and with C++ exceptions on each of them
+    // puts the stack pointer back as it leaves: every later call from the page (a
+    // frame, an input event) would then overwrite those locals. So the stack pointer is
+    // set back to here once the throw is over, before the page runs anything else, and
+    // all later calls run below the locals.
+    EM_ASM({
+        var belowTheLocals = stackSave();
+        queueMicrotask(function() { stackRestore(belowTheLocals); });
+        if (Module['onFirstFrame']) Module['onFirstFrame']();
+    });
+    emscripten_set_main_loop(
+        [] {
+            if ((*current)()) return;
+            emscripten_cancel_main_loop();
+            EM_ASM({
+                if (Module['onQuit']) Module['onQuit']();
+            });
+        },
+        0, 1);
+#else
+    (void)frame;
+#endif
+}
