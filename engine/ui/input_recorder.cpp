@@ -40,13 +40,12 @@ InputRecorder::InputRecorder(const World& world, std::string_view scene, uint64_
 
 double InputRecorder::now() const { return world_.time().unscaledTime; }
 
-std::string& InputRecorder::line(std::string_view action) {
+void InputRecorder::line(std::string_view action) {
     moveLine_ = std::string::npos;
     char time[32];
     std::snprintf(time, sizeof time, "%.4f", lineTime(now()));
     text_ += time;
     word(action);
-    return text_;
 }
 
 void InputRecorder::word(std::string_view w) {

@@ -63,7 +63,7 @@ private:
     double now() const;
     void checkpoint(double time, uint64_t hash);
     // Starts a line at the frame's time; the words follow.
-    std::string& line(std::string_view action);
+    void line(std::string_view action);
     void word(std::string_view w);
     void number(float v);
     void emitHold(Hold kind, std::string_view name, bool down);
