@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "game/bosses/BossDamgad.h"
 #include "game/bosses/show.h"
-#include "game/enemies/SpecialWepnScript.h"
+#include "game/enemies/BossSecondGun.h"
 #include "game/enemies/WeaponScript.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "game/bosses/BossDamgad.h"
 #include "game/bosses/drago_Boss.h"
-#include "game/enemies/SpecialWepnScript.h"
+#include "game/enemies/BossSecondGun.h"
 #include "game/enemies/WeaponScript.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// The bosses' second gun, under a gate of its own and without a per-gun switch.
+// The bosses' second gun (the component SpecialWepnScript), under a gate of its own
+// and without a per-gun switch.
 #include "game/enemies/EnemyGun.h"
 
 namespace game {
