@@ -14,6 +14,7 @@
 #include "game/stages/Timer.h"
 #include "game/state/PlayerState.h"
 #include "support/game_fixture.h"
+#include "support/sdl_events.h"
 
 namespace {
 
@@ -40,14 +41,9 @@ protected:
 
     // A left click at a canvas point (window pixels, y down, on a 1280x720 window).
     void click(float x, float y) {
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = static_cast<int>(x);
-            e.button.y = static_cast<int>(720 - y);
-            translator->handle(e);
-        }
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+            translator->handle(
+                testsupport::sdl::mouse(type, static_cast<int>(x), static_cast<int>(720 - y)));
     }
 
     double clock = 100;

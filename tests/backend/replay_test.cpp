@@ -22,6 +22,7 @@
 #include "game/state/replay_check.h"
 #include "support/game_fixture.h"
 #include "support/run_process.h"
+#include "support/sdl_events.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -30,41 +31,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kScene = "MovementArena";
 constexpr uint64_t kSeed = 5;
 
-SDL_Event key(SDL_Scancode code, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = code;
-    return e;
-}
-// A finger at a canvas point of the 1280x720 screen (touch coordinates are fractions
-// of the window, y down).
+using testsupport::sdl::key;
+using testsupport::sdl::mouse;
+using testsupport::sdl::pad;
+// One thumb, finger 7 of the touch screen.
 SDL_Event finger(Uint32 type, float cx, float cy) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = 7;
-    e.tfinger.x = cx / 1280;
-    e.tfinger.y = 1 - cy / 720;
-    return e;
-}
-SDL_Event mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    return e;
-}
-SDL_Event pad(SDL_GameControllerButton b, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.button = static_cast<Uint8>(b);
-    return e;
+    return testsupport::sdl::finger(type, 7, cx, cy);
 }
 
 class Replay : public testsupport::GameFixture {

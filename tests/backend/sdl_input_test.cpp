@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "game/input_bindings.h"
+#include "support/sdl_events.h"
 #include "support/world_fixture.h"
 
 namespace {
@@ -71,50 +72,20 @@ protected:
     // A frame boundary: the edges of the frame before end.
     void nextFrame() { in().beginFrame(); }
 
-    // A finger at a canvas point of a screen of the given size (touch coordinates are
-    // fractions of the window, y down).
     void finger(Uint32 type, SDL_FingerID id, float cx, float cy, float w = 1280, float h = 720) {
-        SDL_Event e{};
-        e.type = type;
-        e.tfinger.touchId = 1;
-        e.tfinger.fingerId = id;
-        e.tfinger.x = cx / w;
-        e.tfinger.y = 1 - cy / h;
-        translator->handle(e);
+        translator->handle(testsupport::sdl::finger(type, id, cx, cy, w, h));
     }
     void mouse(Uint32 type, int x, int y, Uint32 which = 0) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.which = which;
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.which = which;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        translator->handle(e);
+        translator->handle(testsupport::sdl::mouse(type, x, y, which));
     }
     void key(SDL_Scancode code, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.keysym.scancode = code;
-        translator->handle(e);
+        translator->handle(testsupport::sdl::key(code, down));
     }
     void pad(SDL_GameControllerButton b, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-        e.cbutton.button = static_cast<Uint8>(b);
-        translator->handle(e);
+        translator->handle(testsupport::sdl::pad(b, down));
     }
     void axis(SDL_GameControllerAxis a, Sint16 value) {
-        SDL_Event e{};
-        e.type = SDL_CONTROLLERAXISMOTION;
-        e.caxis.axis = static_cast<Uint8>(a);
-        e.caxis.value = value;
-        translator->handle(e);
+        translator->handle(testsupport::sdl::axis(a, value));
     }
 
     std::unique_ptr<engine::EventTranslator> translator;
