@@ -21,13 +21,17 @@ protected:
         makeShippedWorld();
         world->services().setScreenSize(1280, 720);
         ASSERT_TRUE(world->loadSceneNow(scene)) << world->lastError();
-        // One router for the whole test, as the window has: each press() brings a new
-        // script, and what the fingers hold must outlive it.
+        pressThisWorld();
+        frames(2);
+    }
+    // Lets press() and tap() reach the current world (a fixture that makes its own
+    // world calls it): one router for the whole test, as the window has, since each
+    // press() brings a new script and what the fingers hold must outlive it.
+    void pressThisWorld() {
         router = std::make_unique<engine::ControlRouter>(*world);
         world->setFrameStartHook([this](engine::World& w) {
             if (script) script->apply(w, *router);
         });
-        frames(2);
     }
     // Script lines for the next frame, each starting "0" (times count from the start,
     // so every line is due at once), then that frame.

@@ -7,15 +7,12 @@
 
 #include "engine/core/world.h"
 #include "engine/services/services.h"
-#include "engine/ui/control_router.h"
-#include "engine/ui/input_script.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/widget.h"
 #include "game/stages/Timer.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "game/ui/SoundCue.h"
-#include "support/game_fixture.h"
+#include "support/shipped_scene.h"
 
 namespace {
 
@@ -34,7 +31,7 @@ constexpr const char* kStage = R"({"objects": [
                        "Reason:GameOverReason": {"timer": "@Canvas/Clock"}}},
         {"template": "ExtraTimeButton", "name": "ExtraTime", "position": [1180, 560]}]}]})";
 
-class Panels : public testsupport::GameFixture {
+class Panels : public testsupport::ShippedScene {
 protected:
     void SetUp() override {
         useShippedTemplates();
@@ -44,24 +41,10 @@ protected:
             "Enemy", "Shot", "Pickup", "UI"]})");
         makeGameWorld();
         world->services().setScreenSize(1280, 720);
-        router = std::make_unique<engine::ControlRouter>(*world);
-        world->setFrameStartHook([this](engine::World& w) {
-            if (script) script->apply(w, *router);
-        });
+        pressThisWorld();
         ASSERT_TRUE(world->loadSceneNow("Stage")) << world->lastError();
         frames(2);
     }
-    void tap(const std::string& path) {
-        engine::Rect r = object(path).getComponent<engine::Widget>()->canvasRect();
-        script = std::make_unique<engine::InputScript>(engine::InputScript::parse(
-            "0 tap " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2),
-            "test"));
-        frames(1);
-    }
-    bool shown(const char* path) const { return world->find(path) != nullptr; }
-
-    std::unique_ptr<engine::ControlRouter> router;
-    std::unique_ptr<engine::InputScript> script;
 };
 
 TEST_F(Panels, ThePausePanelStopsTimeAndTakesTheControlsUntilContinue) {

@@ -13,19 +13,17 @@
 #include "engine/core/world.h"
 #include "engine/gfx/animator.h"
 #include "engine/services/services.h"
-#include "engine/ui/control_router.h"
 #include "engine/ui/input_script.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/widget.h"
 #include "game/state/CounterDisplay.h"
 #include "game/state/PlayerState.h"
 #include "game/ui/SoundCue.h"
-#include "support/game_fixture.h"
+#include "support/shipped_scene.h"
 
 namespace {
 
-class SceneFlow : public testsupport::GameFixture {
+class SceneFlow : public testsupport::ShippedScene {
 protected:
     // The build list and its scenes, then the world with the first of them.
     void start(const std::vector<std::pair<std::string, std::string>>& scenes) {
@@ -37,19 +35,8 @@ protected:
         setProject(R"({"scenes": [)" + list + R"(], "layers": ["Default"]})");
         makeGameWorld();
         world->services().setScreenSize(1280, 720);
-        router = std::make_unique<engine::ControlRouter>(*world);
-        world->setFrameStartHook([this](engine::World& w) {
-            if (script) script->apply(w, *router);
-        });
+        pressThisWorld();
         ASSERT_TRUE(world->loadSceneNow(scenes.front().first)) << world->lastError();
-        frames(1);
-    }
-    // A tap at the middle of the object's widget, in the next frame.
-    void tap(const std::string& path) {
-        engine::Rect r = object(path).getComponent<engine::Widget>()->canvasRect();
-        script = std::make_unique<engine::InputScript>(engine::InputScript::parse(
-            "0 tap " + std::to_string(r.x + r.w / 2) + " " + std::to_string(r.y + r.h / 2),
-            "test"));
         frames(1);
     }
     std::vector<std::string> lines() const {
@@ -57,9 +44,6 @@ protected:
         for (const auto& l : engine::Log::lines()) out.push_back(l.text);
         return out;
     }
-
-    std::unique_ptr<engine::ControlRouter> router;
-    std::unique_ptr<engine::InputScript> script;
 };
 
 // A button at a canvas point calling an operation of UiScripts on "Ui".
