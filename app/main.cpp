@@ -12,7 +12,6 @@
 #include "app/options.h"
 #include "app/pause_control.h"
 #include "app/runs.h"
-#include "app/scratch_dir.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -21,6 +20,7 @@
 #include "engine/engine_types.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/services.h"
+#include "engine/services/temporary_directory.h"
 #include "engine/ui/input_script.h"
 #include "game/class_values.h"
 #include "game/game_types.h"
@@ -82,10 +82,11 @@ int main(int argc, char** argv) {
     if (!seed && !opts.recordFile.empty()) seed = std::random_device{}();
     if (seed) engine::Random::seed(*seed);
 
-    std::unique_ptr<ScratchDir> replayDir;  // outlives the world, which waits for its writes
+    std::unique_ptr<engine::TemporaryDirectory>
+        replayDir;  // outlives the world, which waits for its writes
     engine::World world(registry, project);
     if (replay && opts.dataDir.empty() && !timedemo) {
-        replayDir = std::make_unique<ScratchDir>();
+        replayDir = std::make_unique<engine::TemporaryDirectory>("platformer-replay-");
         world.services().setDataDir(replayDir->path());
         for (const engine::ReplayFile& f : script->replayFiles()) {
             const auto* bytes = reinterpret_cast<const uint8_t*>(f.bytes.data());

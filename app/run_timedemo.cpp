@@ -7,11 +7,11 @@
 
 #include "app/frame_stats.h"
 #include "app/runs.h"
-#include "app/scratch_dir.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/services/services.h"
+#include "engine/services/temporary_directory.h"
 #include "engine/ui/input_script.h"
 #include "support/alloc_counter.h"
 
@@ -22,9 +22,9 @@ int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& 
     if (script.events().empty()) return fail(script.file() + ": no events to play");
     // A demo replays the same run every time.
     if (!opts.seed) engine::Random::seed(1);
-    std::unique_ptr<ScratchDir> scratch;
+    std::unique_ptr<engine::TemporaryDirectory> scratch;
     if (opts.dataDir.empty()) {
-        scratch = std::make_unique<ScratchDir>();
+        scratch = std::make_unique<engine::TemporaryDirectory>("platformer-timedemo-");
         world.services().setDataDir(scratch->path());
     }
     if (!loadFirstScene(world, scene)) return 2;
