@@ -145,7 +145,6 @@ int main(int argc, char** argv) {
             script->setPauseHandler([&pause](bool p) { p ? pause.pause() : pause.resume(); });
             world.setFrameStartHook([&](engine::World& w) {
                 script->apply(w);
-                pause.frame();
                 if (check) check->frame(w);
             });
         }

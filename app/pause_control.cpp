@@ -6,7 +6,6 @@
 #include "engine/core/named_operation.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "game/ui/UiScripts.h"
 
 namespace {
@@ -30,10 +29,6 @@ void PauseControl::pause() {
     ownPause_ = true;
     savedScale_ = world_.time().timeScale;
     world_.time().timeScale = 0;
-}
-
-void PauseControl::frame() {
-    if (world_.input().pressed(kPauseButton)) pause();
 }
 
 void PauseControl::resume() {

@@ -13,12 +13,7 @@ class PauseControl {
 public:
     explicit PauseControl(engine::World& world) : world_(world) {}
 
-    // The HUD's own pause button, where a scene has one.
-    static constexpr const char* kPauseButton = "pauseButton";
-
     void pause();
-    // Once a frame, after its input: the HUD's pause button pauses.
-    void frame();
     // A pause key while paused, or a tap on the window's card.
     void resume();
     // Whether the window itself stopped the game (it draws the card and keeps the

@@ -193,8 +193,6 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         } else if (asked.pause) {
             if (recorder) recorder->pause();
             pause.pause();
-        } else {
-            pause.frame();
         }
         advert.update();
         if (recorder) recorder->checkpointIfDue([&w] { return game::stateHash(w); });
