@@ -16,6 +16,7 @@
 #include "app/install_layout.h"
 #include "app/pause_control.h"
 #include "app/runs.h"
+#include "app/startup_steps.h"
 #include "engine/backend/sdl/event_translator.h"
 #include "engine/backend/sdl/graphics.h"
 #include "engine/backend/sdl/mixer.h"
@@ -113,19 +114,25 @@ void pace(double frameStart) {
 
 int runWindow(engine::World& world, const Options& opts, engine::InputScript* script,
               const std::string& scene, WindowReplay replay) {
+    StartupSteps& steps = StartupSteps::process();
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
+    steps.end("SDL");
     game::GameSettings& settings = game::GameSettings::current;  // read at start (main)
     engine::Window window;
     if (std::string error = window.open((std::string("Platformer ") + kVersion).c_str(),
                                         settings.windowWidth, settings.windowHeight);
         !error.empty())
         return fail(noWindow(error));
+    steps.end("window");
+    if (std::string error = window.createRenderer(); !error.empty()) return fail(noWindow(error));
+    steps.end("renderer");
     bool fullscreen = false;   // what the window is; the settings say what it should be
     bool sizeChanged = false;  // saved at the end, not at every step of a drag
     std::string error;
     auto graphics = engine::Graphics::create(*window.renderer(), world.project().assetsDir, error);
     if (!graphics) return fail(error);
+    steps.end("font");
 
     engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
     engine::Mixer mixer;
@@ -133,8 +140,10 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
     else if (std::string why = mixer.open(); !why.empty())
         std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
+    steps.end("audio device");
     if (mixer.isOpen()) bank.loadAll();
     engine::SoundSystem sound(bank, mixer);
+    steps.end("sounds");
 
     engine::EventTranslator translator(world, game::inputBindings());
     PauseControl pause(world);
@@ -161,7 +170,9 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         return problem ? *problem : std::string();
     };
     if (recorder) world.services().setReplaySaver(writeRecording);
+    steps.end("input");
     if (!loadFirstScene(world, scene)) return 2;
+    steps.end("scene");
 
     bool quit = false;
     double drawnAt = 0;  // when the frame's drawing was done, before presenting it
@@ -228,11 +239,10 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     // texts and starts the driver's pipeline, so that the first frame of play does not
     // stall on them.
     graphics->renderer().draw(world, translator.controls());
+    steps.end("first draw");
     SDL_RenderPresent(window.renderer());
-    if (stats)
-        std::fprintf(stderr,
-                     "game: first frame shown %.0f ms after the process started, peak %.1f MB\n",
-                     msSinceProcessStart(), peakMegabytes());
+    steps.end("first present");
+    if (stats) steps.print(stderr);
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
     double work = 0;

@@ -13,6 +13,10 @@ std::string Window::open(const char* title, int width, int height) {
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    return {};
+}
+
+std::string Window::createRenderer() {
     // The platform's accelerated driver, which holds 60 frames a second even where it is
     // Mesa's software OpenGL (a machine without a GPU, a virtual display): SDL's own
     // software renderer starts faster there (0.1 s against 0.3 s) in a quarter of the
