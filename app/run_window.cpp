@@ -140,10 +140,9 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
     else if (std::string why = mixer.open(); !why.empty())
         std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
-    steps.end("audio device");
-    if (mixer.isOpen()) bank.loadAll();
+    if (mixer.isOpen()) bank.startLoadingAll();
     engine::SoundSystem sound(bank, mixer);
-    steps.end("sounds");
+    steps.end("audio device");
 
     engine::EventTranslator translator(world, game::inputBindings());
     PauseControl pause(world);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -15,6 +17,7 @@
 #include "engine/backend/sdl/synth.h"
 #include "engine/core/content_error.h"
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "support/temp_dir.h"
 #include "support/world_fixture.h"
 
@@ -106,6 +109,44 @@ TEST(SoundBank, EveryShippedClipLoadsAndBadNamesAreRefusedOnce) {
     EXPECT_NE(engine::Log::lines()[1].text.find("not a plain name"), std::string::npos);
     EXPECT_NE(engine::Log::lines()[2].text.find("missing.json"), std::string::npos);
     EXPECT_NE(engine::Log::lines()[3].text.find("expected a plain file name"), std::string::npos);
+}
+
+// The window reads every clip on a thread of its own while it starts: the bank then
+// holds what reading each on first use gives, refusals logged once as there, and a clip
+// asked for before the reading began stays the one a voice may be playing.
+TEST(SoundBank, ClipsReadInTheBackgroundAreThoseReadOnFirstUse) {
+    testsupport::TempDir dir;
+    dir.write("sounds/broken.json", R"({"wave": "saw"})");
+    dir.write("sounds/beep.json", R"({"wave": "square", "from": 880, "to": 440, "ms": 60})");
+    std::filesystem::copy(std::filesystem::path(GAME_ASSETS_DIR) / "sounds/music_menu.json",
+                          dir.path() / "sounds/music_menu.json");
+    const char* asked[] = {"beep", "broken", "music_menu", "missing", "broken"};
+    auto play = [&](engine::SoundBank& bank) {
+        std::vector<std::vector<float>> heard;
+        for (const char* name : asked) {
+            const engine::SoundClip* clip = bank.find(name);
+            heard.push_back(clip ? clip->samples : std::vector<float>{});
+        }
+        std::vector<std::string> log;
+        for (const auto& line : engine::Log::lines()) log.push_back(line.text);
+        engine::Log::clear();
+        return std::pair(heard, log);
+    };
+    engine::Log::setSink({});
+    engine::Log::clear();
+    engine::SoundBank onFirstUse(dir.path() / "sounds", kRate);
+    const auto [firstUseClips, firstUseLog] = play(onFirstUse);
+    ASSERT_EQ(firstUseLog.size(), 2u);  // broken once, missing once
+
+    engine::SoundBank inBackground(dir.path() / "sounds", kRate);
+    const engine::SoundClip* early = inBackground.find("beep");
+    ASSERT_NE(early, nullptr);
+    inBackground.startLoadingAll();
+    const auto [backgroundClips, backgroundLog] = play(inBackground);
+    EXPECT_EQ(inBackground.find("beep"), early);
+    EXPECT_EQ(backgroundClips, firstUseClips);
+    EXPECT_EQ(backgroundLog, firstUseLog);
+    EXPECT_GT(backgroundClips[2].size(), static_cast<size_t>(kRate));  // the music is there
 }
 
 // The mixer on SDL's dummy device, held: the test pulls the sound itself, so a clip

@@ -56,28 +56,62 @@ SoundClip SoundBank::load(const std::filesystem::path& file) const {
     return {synthesize(parseSynth(j, ctx), rate_)};
 }
 
+SoundBank::~SoundBank() {
+    if (loading_.valid()) loading_.wait();
+}
+
+std::unique_ptr<SoundClip> SoundBank::read(std::string_view name, std::string& error) const {
+    try {
+        return std::make_unique<SoundClip>(load(dir_ / (std::string(name) + ".json")));
+    } catch (const ContentError& e) {
+        error = e.what();
+        return nullptr;
+    }
+}
+
 const SoundClip* SoundBank::find(std::string_view name) {
+    if (loading_.valid()) takeLoaded();
     if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
     std::unique_ptr<SoundClip> clip;
     if (!isPlainAssetName(name)) {
         Log::error("sound \"" + std::string(name) +
                    "\" is not a plain name (letters, digits, '_', '-', '.')");
     } else {
-        try {
-            clip = std::make_unique<SoundClip>(load(dir_ / (std::string(name) + ".json")));
-        } catch (const ContentError& e) {
-            Log::error(e.what());
-        }
+        std::string error;
+        clip = read(name, error);
+        if (!clip) Log::error(error);
     }
     const SoundClip* result = clip.get();
     clips_.emplace(std::string(name), std::move(clip));
     return result;
 }
 
-void SoundBank::loadAll() {
+void SoundBank::startLoadingAll() {
+    if (loading_.valid()) return;
+    std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir_, ec))
-        if (entry.path().extension() == ".json") find(entry.path().stem().string());
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    // The thread reads only the folder and its own copies of the names; the bank's
+    // map stays the game thread's.
+    loading_ = std::async(std::launch::async, [this, names = std::move(names)] {
+        Loaded loaded;
+        for (const std::string& name : names) {
+            if (!isPlainAssetName(name)) continue;  // a file name find() would refuse
+            std::string error;
+            std::unique_ptr<SoundClip> clip = read(name, error);
+            if (!clip) loaded.errors.push_back(std::move(error));
+            loaded.clips.emplace(name, std::move(clip));
+        }
+        return loaded;
+    });
+}
+
+void SoundBank::takeLoaded() {
+    Loaded loaded = loading_.get();
+    for (const std::string& error : loaded.errors) Log::error(error);
+    // A clip read here since the start stays; the background's copy of it goes.
+    clips_.merge(loaded.clips);
 }
 
 }  // namespace engine
