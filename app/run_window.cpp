@@ -58,7 +58,7 @@ public:
         // wanted (the translator also ignores any that come).
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return noWindow(std::string("cannot start SDL: ") + SDL_GetError());
         started_ = true;
         // Where no display answers, SDL falls back to drawing off screen: a game nobody
@@ -68,10 +68,26 @@ public:
             return noWindow("no display to open a window on");
         return {};
     }
+    // Game controllers: those plugged in already are reported as added, among the next
+    // events. "" on success, else why not.
+    std::string startControllers() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return SDL_GetError();
+        return {};
+    }
 
 private:
     bool started_ = false;
 };
+
+// Opens the sound device and starts reading the clips on a thread of their own;
+// without a device the game plays silent, and reads none.
+void startSound(engine::Mixer& mixer, engine::SoundBank& bank) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
+    else if (std::string why = mixer.open(); !why.empty())
+        std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
+    if (mixer.isOpen()) bank.startLoadingAll();
+}
 
 // Fits the screen size and the cameras to the window after a resize or at start.
 void fitToWindow(engine::World& world, const engine::Window& window,
@@ -135,14 +151,8 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     steps.end("font");
 
     engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
-    engine::Mixer mixer;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
-    else if (std::string why = mixer.open(); !why.empty())
-        std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
-    if (mixer.isOpen()) bank.startLoadingAll();
+    engine::Mixer mixer;  // opened once the first frame is on screen
     engine::SoundSystem sound(bank, mixer);
-    steps.end("audio device");
 
     engine::EventTranslator translator(world, game::inputBindings());
     PauseControl pause(world);
@@ -240,7 +250,13 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     graphics->renderer().draw(world, translator.controls());
     steps.end("first draw");
     SDL_RenderPresent(window.renderer());
-    steps.end("first present");
+    steps.firstFrameShown();
+    // What the first frame does not need starts once it is on screen.
+    if (std::string why = sdl.startControllers(); !why.empty())
+        std::fprintf(stderr, "game: no game controllers: %s\n", why.c_str());
+    steps.end("controllers");
+    startSound(mixer, bank);
+    steps.end("sound");
     if (stats) steps.print(stderr);
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
