@@ -111,6 +111,43 @@ TEST(SoundBank, EveryShippedClipLoadsAndBadNamesAreRefusedOnce) {
     EXPECT_NE(engine::Log::lines()[3].text.find("expected a plain file name"), std::string::npos);
 }
 
+// A WAV file of another rate and channel count plays at the bank's rate in one channel,
+// its level kept: a quarter of a second of stereo at 24 kHz, the left channel at half
+// scale and the right at a quarter, is a quarter of a second at 48 kHz at three eighths.
+TEST(SoundBank, AWavFileIsConvertedToTheBanksFormat) {
+    constexpr int kFileRate = 24000, kFrames = kFileRate / 4;
+    std::string wav;
+    auto put = [&wav](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const uint32_t dataBytes = kFrames * 2 * 2;
+    wav += "RIFF";
+    put(36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(2, 2);  // channels
+    put(kFileRate, 4);
+    put(kFileRate * 4, 4);  // bytes a second
+    put(4, 2);              // bytes a frame
+    put(16, 2);             // bits a sample
+    wav += "data";
+    put(dataBytes, 4);
+    for (int i = 0; i < kFrames; ++i) {
+        put(16384, 2);
+        put(8192, 2);
+    }
+    testsupport::TempDir dir;
+    dir.write("sounds/tone.wav", wav);
+    dir.write("sounds/tone.json", R"({"file": "tone.wav"})");
+    engine::SoundBank bank(dir.path() / "sounds", kRate);
+    const engine::SoundClip* clip = bank.find("tone");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(static_cast<double>(clip->samples.size()), kRate / 4, kRate / 100);
+    const double middle = clip->samples[clip->samples.size() / 2] / engine::SoundClip::kFullScale;
+    EXPECT_NEAR(middle, 0.375, 0.01);
+}
+
 // The window reads every clip on a thread of its own while it starts: the bank then
 // holds what reading each on first use gives, refusals logged once as there, and a clip
 // asked for before the reading began stays the one a voice may be playing.
@@ -122,10 +159,10 @@ TEST(SoundBank, ClipsReadInTheBackgroundAreThoseReadOnFirstUse) {
                           dir.path() / "sounds/music_menu.json");
     const char* asked[] = {"beep", "broken", "music_menu", "missing", "broken"};
     auto play = [&](engine::SoundBank& bank) {
-        std::vector<std::vector<float>> heard;
+        std::vector<std::vector<int16_t>> heard;
         for (const char* name : asked) {
             const engine::SoundClip* clip = bank.find(name);
-            heard.push_back(clip ? clip->samples : std::vector<float>{});
+            heard.push_back(clip ? clip->samples : std::vector<int16_t>{});
         }
         std::vector<std::string> log;
         for (const auto& line : engine::Log::lines()) log.push_back(line.text);

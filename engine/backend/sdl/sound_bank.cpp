@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/sound_bank.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -15,7 +17,7 @@
 namespace engine {
 
 namespace {
-// A WAV file as mono float samples at `rate`, through SDL's converter.
+// A WAV file as mono 16-bit samples at `rate`, through SDL's converter.
 SoundClip loadWav(const std::filesystem::path& file, int rate, LoadContext& ctx) {
     SDL_AudioSpec format;
     Uint8* data = nullptr;
@@ -23,7 +25,7 @@ SoundClip loadWav(const std::filesystem::path& file, int rate, LoadContext& ctx)
     if (!SDL_LoadWAV(file.c_str(), &format, &data, &length))
         ctx.fail("cannot read the sound file " + file.string() + ": " + SDL_GetError());
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1,
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 1,
                           rate) < 0) {
         SDL_FreeWAV(data);
         ctx.fail("cannot convert the sound file " + file.string() + ": " + SDL_GetError());
@@ -36,11 +38,20 @@ SoundClip loadWav(const std::filesystem::path& file, int rate, LoadContext& ctx)
     if (SDL_ConvertAudio(&cvt) < 0)
         ctx.fail("cannot convert the sound file " + file.string() + ": " + SDL_GetError());
     SoundClip clip;
-    clip.samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(float));
-    std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(float));
+    clip.samples.resize(static_cast<size_t>(cvt.len_cvt) / sizeof(int16_t));
+    std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(int16_t));
     return clip;
 }
 }  // namespace
+
+SoundClip SoundClip::fromFloats(const std::vector<float>& samples) {
+    SoundClip clip;
+    clip.samples.reserve(samples.size());
+    for (float v : samples)
+        clip.samples.push_back(
+            static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * kFullScale)));
+    return clip;
+}
 
 SoundClip SoundBank::load(const std::filesystem::path& file) const {
     nlohmann::json j = readJsonFile(file);
@@ -53,7 +64,7 @@ SoundClip SoundBank::load(const std::filesystem::path& file) const {
             ctx.fail("\"file\": expected a plain file name in the same folder, got " + it->dump());
         return loadWav(file.parent_path() / name, rate_, ctx);
     }
-    return {synthesize(parseSynth(j, ctx), rate_)};
+    return SoundClip::fromFloats(synthesize(parseSynth(j, ctx), rate_));
 }
 
 SoundBank::~SoundBank() {

@@ -2,6 +2,7 @@
 // Sound clips by name: assets/sounds/NAME.json holds either synthesis parameters
 // (synth.h) or {"file": "NAME.wav"}, a WAV file in the same folder, converted to
 // the mixer's format. Clips are read on first use and kept for the process.
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -12,8 +13,14 @@
 
 namespace engine {
 
+// Sixteen bits a sample, as sound devices play it: half the memory of floats (the music
+// is most of it), and the mixer scales each sample once as it mixes.
 struct SoundClip {
-    std::vector<float> samples;  // mono, at the bank's rate
+    static constexpr float kFullScale = 32767;
+    std::vector<int16_t> samples;  // mono, at the bank's rate; kFullScale is 1
+
+    // Samples in [-1, 1] (beyond it clipped), rounded to the nearest step.
+    static SoundClip fromFloats(const std::vector<float>& samples);
 };
 
 class SoundBank {
