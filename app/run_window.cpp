@@ -184,7 +184,8 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     steps.end("scene");
 
     bool quit = false;
-    double drawnAt = 0;  // when the frame's drawing was done, before presenting it
+    double drawnAt = 0;      // when the frame's drawing was done, before presenting it
+    double presentedAt = 0;  // and when presenting it returned
     world.setFrameStartHook([&](engine::World& w) {
         // Any advert on screen holds the game as a pause does: the controls are let go.
         translator.setSuspended(pause.ownPause() || w.services().ads().onScreen() > 0);
@@ -232,6 +233,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         }
         drawnAt = now();
         SDL_RenderPresent(window.renderer());
+        presentedAt = now();
         sound.update(w);
     });
 
@@ -260,22 +262,28 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (stats) steps.print(stderr);
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
-    double work = 0;
+    double work = 0, present = 0;
     // Vsync that does not wait (some drivers, virtual displays) would spin the loop:
     // then the loop paces itself, from the moment that shows.
     // In the browser the page calls each frame, and paces them itself.
     bool pacing = !kBrowserLoop && !window.vsync();
     const bool fixedFrames = recorder || script;
     long frame = 0;
+    bool sceneChanged = false;  // whether the last frame played changed the scene
     // Plays and shows one frame; false, having played none, once the run is over.
     auto playFrame = [&] {
         if (quit || world.services().quitRequested() || frame == limit ||
             (seconds >= 0 && world.time().unscaledTime >= seconds))
             return false;
         double start = now();
-        if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
+        if (stats && frame > 0)
+            stats->add(frame - 1, {(start - last) * 1000, work * 1000, present * 1000},
+                       world.sceneName(), sceneChanged);
+        const int sceneBefore = world.sceneBuildIndex();
         world.step(fixedFrames ? kHeadlessFrame : static_cast<float>(start - last));
+        sceneChanged = world.sceneBuildIndex() != sceneBefore;
         work = drawnAt - start;
+        present = presentedAt - drawnAt;
         if (!kBrowserLoop && !pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
         if (pacing) pace(start);
         recent += ((now() - start) - recent) * 0.1;
