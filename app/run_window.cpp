@@ -79,14 +79,12 @@ private:
     bool started_ = false;
 };
 
-// Opens the sound device and starts reading the clips on a thread of their own;
-// without a device the game plays silent, and reads none.
-void startSound(engine::Mixer& mixer, engine::SoundBank& bank) {
+// Opens the sound device; without one the game plays silent.
+void startSound(engine::Mixer& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
     else if (std::string why = mixer.open(); !why.empty())
         std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
-    if (mixer.isOpen()) bank.startLoadingAll();
 }
 
 // Fits the screen size and the cameras to the window after a resize or at start.
@@ -131,6 +129,10 @@ void pace(double frameStart) {
 int runWindow(engine::World& world, const Options& opts, engine::InputScript* script,
               const std::string& scene, WindowReplay replay) {
     StartupSteps& steps = StartupSteps::process();
+    // The clips are read on a thread of their own while the window opens, so that
+    // neither the first frame nor the first play of a sound waits for them.
+    engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
+    bank.startLoadingAll();
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
     steps.end("SDL");
@@ -150,7 +152,6 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (!graphics) return fail(error);
     steps.end("font");
 
-    engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
     engine::Mixer mixer;  // opened once the first frame is on screen
     engine::SoundSystem sound(bank, mixer);
 
@@ -257,7 +258,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     if (std::string why = sdl.startControllers(); !why.empty())
         std::fprintf(stderr, "game: no game controllers: %s\n", why.c_str());
     steps.end("controllers");
-    startSound(mixer, bank);
+    startSound(mixer);
     steps.end("sound");
     if (stats) steps.print(stderr);
     double last = now();
