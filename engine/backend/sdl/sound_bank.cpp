@@ -67,10 +67,6 @@ SoundClip SoundBank::load(const std::filesystem::path& file) const {
     return SoundClip::fromFloats(synthesize(parseSynth(j, ctx), rate_));
 }
 
-SoundBank::~SoundBank() {
-    if (loading_.valid()) loading_.wait();
-}
-
 std::unique_ptr<SoundClip> SoundBank::read(std::string_view name, std::string& error) const {
     try {
         return std::make_unique<SoundClip>(load(dir_ / (std::string(name) + ".json")));
@@ -105,7 +101,7 @@ void SoundBank::startLoadingAll() {
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     // The thread reads only the folder and its own copies of the names; the bank's
     // map stays the game thread's.
-    loading_ = std::async(std::launch::async, [this, names = std::move(names)] {
+    auto readAll = [this, names = std::move(names)] {
         Loaded loaded;
         for (const std::string& name : names) {
             if (!isPlainAssetName(name)) continue;  // a file name find() would refuse
@@ -115,7 +111,14 @@ void SoundBank::startLoadingAll() {
             loaded.clips.emplace(name, std::move(clip));
         }
         return loaded;
-    });
+    };
+    try {
+        loading_ = std::async(std::launch::async, readAll);
+    } catch (const std::system_error&) {
+        // No thread to be had (a browser build without threads): the first find() reads
+        // them all.
+        loading_ = std::async(std::launch::deferred, readAll);
+    }
 }
 
 void SoundBank::takeLoaded() {

@@ -28,9 +28,6 @@ public:
     SoundBank(std::filesystem::path soundsDir, int sampleRate)
         : dir_(std::move(soundsDir)), rate_(sampleRate) {}
 
-    // Waits for the clips being read in the background, if any (a moment at most, and
-    // only in the first frames).
-    ~SoundBank();
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
@@ -61,7 +58,7 @@ private:
     std::filesystem::path dir_;
     int rate_;
     Clips clips_;
-    std::future<Loaded> loading_;
+    std::future<Loaded> loading_;  // from std::async: waits for its thread as it goes
 };
 
 }  // namespace engine
