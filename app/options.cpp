@@ -37,8 +37,9 @@ const char* const kUsage =
     "                 memory\n"
     "  --version      print the game's version\n"
     "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
-    "                 a summary of frame times at exit, with the time from the process's\n"
-    "                 start to the first frame shown and the peak memory\n";
+    "                 a summary of frame times at exit, with the time each step of the\n"
+    "                 start took, from the process's start to the first frame shown, and\n"
+    "                 the peak memory\n";
 
 namespace {
 template <class T>
