@@ -93,6 +93,7 @@ public:
     StagePlay(const bench::GameTypes& types, const engine::Project& project, const Stage& stage)
         : script_(engine::InputScript::load(stage.demo)), scene_(stage.scene) {
         game::resetClassValues();
+        engine::Random::clearQueue();
         engine::Random::seed(1);
         world_ = std::make_unique<engine::World>(types.registry, project);
         world_->services().setDataDir(scratch_.path());
@@ -110,9 +111,7 @@ public:
 
     bool loaded() const { return loaded_; }
     // The timedemo's length: up to the frame of the last event.
-    long demoFrames() const {
-        return static_cast<long>(script_.events().back().time / kFrame) + 2;
-    }
+    long demoFrames() const { return static_cast<long>(script_.events().back().time / kFrame) + 2; }
     // Plays on to `frame`; false once the stage is over (its exit loaded another scene).
     bool playTo(long frame) {
         for (; played_ < frame; ++played_) {
@@ -245,8 +244,8 @@ int main(int argc, char** argv) {
     int count = static_cast<int>(args.size());
     static const std::vector<Stage> all = stages(GAME_ASSETS_DIR);
     for (const Stage& stage : all)
-        benchmark::RegisterBenchmark(("StepVsBox2D/" + stage.scene).c_str(), BM_StepVsBox2D,
-                                     stage, window)
+        benchmark::RegisterBenchmark(("StepVsBox2D/" + stage.scene).c_str(), BM_StepVsBox2D, stage,
+                                     window)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&count, args.data());

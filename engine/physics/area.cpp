@@ -159,6 +159,7 @@ int Area::localParts(std::span<ShapePart, kMaxParts> out) const {
 
 void Area::createFixtures(b2Body* target, std::span<const ShapePart> parts) {
     inputsKnown_ = false;
+    syncedStamp_ = kNoStamp;
     builtTrigger_ = isTrigger;
     builtLayer_ = gameObject().layer;
     builtFriction_ = friction;
@@ -206,6 +207,14 @@ void Area::reshapeFixtures(std::span<const ShapePart> parts) {
 }
 
 void Area::sync() {
+    // The common case, every step for every area: nothing moved it or changed since.
+    const uint64_t stamp = gameObject().transform.poseStamp();
+    if (stamp == syncedStamp_ && offset == builtOffset_ && isTrigger == builtTrigger_ &&
+        gameObject().layer == builtLayer_ && friction == builtFriction_ &&
+        bounciness == builtBounciness_ && shapeFields() == builtFields_)
+        return;
+    syncedStamp_ = stamp;  // new fixtures made below reset it: checked afresh next step
+
     if (!stillOnBody()) {
         // Reparented: onto another body, or still static with a new parent.
         if (gameObject().getComponentInParent<Body>() != body_) {
@@ -223,7 +232,7 @@ void Area::sync() {
             lastRotation_ = t.rotation();
         }
     }
-    // The common case, every step for every area: nothing changed.
+    // Moved, but on its body's own object (or static): only the scale can matter.
     bool ownFrame = &bodyObject() == &gameObject();
     Vec3 scale = transform().lossyScale();
     if (ownFrame && inputsKnown_ && scale == builtScale_ && offset == builtOffset_ &&
@@ -265,6 +274,10 @@ void Area::sync() {
             fixtures_[i]->SetRestitution(bounciness);
         }
     }
+}
+
+void Area::followBody(uint64_t before, uint64_t after) {
+    if (syncedStamp_ == before && &bodyObject() == &gameObject()) syncedStamp_ = after;
 }
 
 Bounds Area::bounds() const {

@@ -15,6 +15,7 @@
 // A body sliding along a row of separate boxes snags on their joins (Box2D meets each
 // box's corner): make a run of terrain one area.
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/component.h"
@@ -103,6 +104,9 @@ private:
     void bodyGone();
     // Brings the fixtures up to date with the fields, the transforms and the layer.
     void sync();
+    // Its body's object, the area's own, was moved by the physics step alone (its pose
+    // stamp went from `before` to `after`): a shape in the body's frame is unchanged.
+    void followBody(uint64_t before, uint64_t after);
     AreaPlacement placement(Vec2 origin) const;
     // The parts in the frame of the object that carries the body, as Box2D wants them.
     int localParts(std::span<ShapePart, kMaxParts> out) const;
@@ -128,6 +132,10 @@ private:
     Vec3 builtScale_;
     Vec2 builtOffset_;
     std::array<float, 3> builtFields_{};
+    // The object's pose stamp when the fixtures were last brought up to date with the
+    // fields, the layer and the transforms; kNoStamp before that.
+    static constexpr uint64_t kNoStamp = UINT64_MAX;
+    uint64_t syncedStamp_ = kNoStamp;
     size_t index_ = 0;   // in Physics::areas_
     Vec3 lastPosition_;  // the own static body's object pose as last synced
     Quat lastRotation_;
