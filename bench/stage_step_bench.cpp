@@ -16,7 +16,10 @@
 //
 // Counters: step_vs_box2d, the highest of the points' ratios (each the median of its
 // rounds' ratios: the stage's worst moment); median_point, the median of the points'
-// ratios; engine_us, box2d_us and bodies at the busiest point.
+// ratios; engine_us, box2d_us and bodies at the busiest point. engine_only is
+// step_vs_box2d measured again at each point once every component but the areas and
+// bodies is disabled: the engine's own share, without the game's handlers (a shot
+// bursting, a coin collected, what they spawn), which stage_table's column includes.
 //
 //   build/default/bench/stage_step_bench [--short] [Google Benchmark flags]
 //
@@ -35,6 +38,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/physics/area.h"
+#include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/services/services.h"
 #include "engine/services/temporary_directory.h"
@@ -176,6 +181,14 @@ bool measure(engine::World& world, PointResult& out, std::string& error) {
     return true;
 }
 
+// Every component but the areas and bodies stops hearing the step's events.
+void silenceTheGame(engine::World& world) {
+    const std::vector<engine::Component*> all = world.components();  // hooks may add more
+    for (engine::Component* c : all)
+        if (!dynamic_cast<engine::Area*>(c) && !dynamic_cast<engine::Body*>(c))
+            c->setEnabled(false);
+}
+
 void BM_StepVsBox2D(benchmark::State& state, const Stage& stage, long window) {
     static const bench::GameTypes types;
     static const engine::Project project = engine::Project::load(GAME_ASSETS_DIR);
@@ -203,7 +216,7 @@ void BM_StepVsBox2D(benchmark::State& state, const Stage& stage, long window) {
         std::sort(points.begin(), points.end());
         points.erase(std::unique(points.begin(), points.end()), points.end());
 
-        std::vector<double> ratios;
+        std::vector<double> ratios, engineOnly;
         PointResult busy;
         for (long point : points) {
             StagePlay play(types, project, stage);
@@ -216,6 +229,12 @@ void BM_StepVsBox2D(benchmark::State& state, const Stage& stage, long window) {
             }
             ratios.push_back(r.ratio);
             if (point == busiest) busy = r;
+            silenceTheGame(play.world());
+            if (!measure(play.world(), r, error)) {
+                state.SkipWithError(error.c_str());
+                return;
+            }
+            engineOnly.push_back(r.ratio);
         }
         if (ratios.empty()) {
             state.SkipWithError("the stage ended before its first point");
@@ -223,6 +242,7 @@ void BM_StepVsBox2D(benchmark::State& state, const Stage& stage, long window) {
         }
         state.counters["step_vs_box2d"] = *std::max_element(ratios.begin(), ratios.end());
         state.counters["median_point"] = median(ratios);
+        state.counters["engine_only"] = *std::max_element(engineOnly.begin(), engineOnly.end());
         state.counters["engine_us"] = busy.engineUs;
         state.counters["box2d_us"] = busy.box2dUs;
         state.counters["bodies"] = busy.bodies;
