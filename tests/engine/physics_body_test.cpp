@@ -225,17 +225,18 @@ INSTANTIATE_TEST_SUITE_P(
             [](engine::World& w) { w.find("Holder/Sign")->setParent(w.find("Other"), false); },
             {12, 5},
             {1, 1}},
-        AreaChangeCase{"its offset changed",
-                       "Holder/Sign",
-                       [](engine::World& w) {
-                           w.find("Holder/Sign")->getComponent<engine::BoxArea>()->offset = {0, 1};
-                       },
-                       {2, 6},
-                       {1, 1}},
+        AreaChangeCase{
+            "its offset changed",
+            "Holder/Sign",
+            [](engine::World& w) {
+                w.find("Holder/Sign")->getComponent<engine::BoxArea>()->setOffset({0, 1});
+            },
+            {2, 6},
+            {1, 1}},
         AreaChangeCase{"its size changed",
                        "Holder/Sign",
                        [](engine::World& w) {
-                           w.find("Holder/Sign")->getComponent<engine::BoxArea>()->size = {3, 1};
+                           w.find("Holder/Sign")->getComponent<engine::BoxArea>()->setSize({3, 1});
                        },
                        {2, 5},
                        {3, 1}},
