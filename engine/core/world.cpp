@@ -277,7 +277,7 @@ GameObject* World::spawnTemplate(std::string_view templateName, Vec3 position,
                                  std::optional<Quat> rotation, GameObject* parent) {
     BuiltTree tree;
     try {
-        tree = builder_->buildTemplate(templateName);
+        tree = builder_->copyTemplate(templateName);
     } catch (const ContentError& e) {
         refuse(e.what());
         return nullptr;
