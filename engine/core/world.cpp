@@ -104,13 +104,15 @@ void World::runFixedSteps() {
 }
 
 void World::runPendingStarts() {
+    const auto startsEarlier = [](const Component* a, const Component* b) {
+        return a->startOrder_ < b->startOrder_;
+    };
     while (!pendingStart_.empty()) {
         startBatch_.swap(pendingStart_);
-        if (startBatch_.size() > 1)
-            std::stable_sort(startBatch_.begin(), startBatch_.end(),
-                             [](const Component* a, const Component* b) {
-                                 return a->startOrder_ < b->startOrder_;
-                             });
+        // Sorting only when the orders differ: a stable sort takes a buffer from the
+        // heap, and most batches (a shot's, an effect's) are in order already.
+        if (!std::is_sorted(startBatch_.begin(), startBatch_.end(), startsEarlier))
+            std::stable_sort(startBatch_.begin(), startBatch_.end(), startsEarlier);
         for (Component* c : startBatch_) {
             if (c->started_ || c->removed_ || !c->active_) continue;
             c->started_ = true;
@@ -275,6 +277,18 @@ GameObject* World::spawnWithOwnRotation(std::string_view templateName, Vec3 posi
 
 GameObject* World::spawnTemplate(std::string_view templateName, Vec3 position,
                                  std::optional<Quat> rotation, GameObject* parent) {
+    ++spawnCounts_.spawns;
+    struct Count {
+        World& w;
+        uint64_t allocations = w.allocations_ && w.spawnDepth_ == 0 ? w.allocations_() : 0;
+        uint64_t routineFrames = Routine::framesMade();
+        Count(World& world) : w(world) { ++w.spawnDepth_; }
+        ~Count() {
+            if (--w.spawnDepth_ > 0) return;
+            if (w.allocations_) w.spawnCounts_.allocations += w.allocations_() - allocations;
+            w.spawnCounts_.routineFrames += Routine::framesMade() - routineFrames;
+        }
+    } count{*this};
     BuiltTree tree;
     try {
         tree = builder_->copyTemplate(templateName);
@@ -417,6 +431,7 @@ void World::refuse(const std::string& message) {
 }
 
 bool World::stageScene(std::string_view name, int index, std::unique_ptr<StagedScene>& out) {
+    ++sceneLoads_;
     std::string sceneName(name);
     if (index >= 0) {
         if (index >= static_cast<int>(project_.scenes.size())) {
@@ -447,6 +462,7 @@ bool World::stageScene(std::string_view name, int index, std::unique_ptr<StagedS
 }
 
 void World::commitScene(StagedScene& staged) {
+    ++sceneLoads_;
     for (auto& part : parts_)
         if (part) part->beforeSceneChange();
     for (auto& o : objects_)
@@ -469,6 +485,7 @@ bool World::loadSceneNow(std::string_view name) {
 }
 
 bool World::loadSceneText(std::string_view json, std::string_view name) {
+    ++sceneLoads_;
     StagedScene staged;
     staged.name = std::string(name);
     try {
