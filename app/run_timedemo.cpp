@@ -46,8 +46,8 @@ public:
     }
 
     double perFrame() const { return perSteadyFrame(allocations_); }
-    double outsideSpawnsAndRoutinesPerFrame() const {
-        return perSteadyFrame(allocations_ - spawnAllocations_ - otherRoutineFrames_);
+    uint64_t outsideSpawnsAndRoutines() const {
+        return allocations_ - spawnAllocations_ - otherRoutineFrames_;
     }
     double spawnsPerFrame() const { return perSteadyFrame(spawns_); }
     double perSpawn() const {
@@ -122,10 +122,11 @@ int runTimedemo(engine::World& world, const Options& opts, engine::InputScript& 
     engine::Log::printToConsole();
     std::printf(
         "timedemo: %ld frames in %.3f s, %.0f fps, worst frame %.3f ms, %.2f allocations per "
-        "steady frame, peak %.1f MB; of those allocations, %.2f per steady frame outside "
-        "spawns and routines, %.2f per spawn (%.2f spawns per steady frame)\n",
+        "steady frame, peak %.1f MB; of those allocations, %llu in all outside spawns and "
+        "routines, %.2f per spawn (%.2f spawns per steady frame)\n",
         ran, seconds, seconds > 0 ? static_cast<double>(ran) / seconds : 0.0, worstMs,
-        steady.perFrame(), peakMegabytes(), steady.outsideSpawnsAndRoutinesPerFrame(),
-        steady.perSpawn(), steady.spawnsPerFrame());
+        steady.perFrame(), peakMegabytes(),
+        static_cast<unsigned long long>(steady.outsideSpawnsAndRoutines()), steady.perSpawn(),
+        steady.spawnsPerFrame());
     return 0;
 }

@@ -85,6 +85,7 @@ private:
     bool active_ = false;  // onShown has run and onHidden has not since
     bool removed_ = false;
     bool removedCalled_ = false;
+    bool spawned_ = false;  // made by World::spawn, whose cost its onStart counts towards
 };
 
 }  // namespace engine

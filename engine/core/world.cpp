@@ -20,6 +20,30 @@ struct World::StagedScene {
     BuiltTree tree;
 };
 
+// What a spawn allocates, from its copy of the template to the onStart of what it made,
+// goes to spawnCounts(); a spawn within a spawn is part of the outer one.
+class World::SpawnCost {
+public:
+    explicit SpawnCost(World& world) : world_(world) {
+        if (world_.spawnDepth_++ > 0) return;
+        allocations_ = world_.allocations_ ? world_.allocations_() : 0;
+        routineFrames_ = Routine::framesMade();
+    }
+    ~SpawnCost() {
+        if (--world_.spawnDepth_ > 0) return;
+        if (world_.allocations_)
+            world_.spawnCounts_.allocations += world_.allocations_() - allocations_;
+        world_.spawnCounts_.routineFrames += Routine::framesMade() - routineFrames_;
+    }
+    SpawnCost(const SpawnCost&) = delete;
+    SpawnCost& operator=(const SpawnCost&) = delete;
+
+private:
+    World& world_;
+    uint64_t allocations_ = 0;
+    uint64_t routineFrames_ = 0;
+};
+
 World::World(const TypeRegistry& registry, Project project)
     : registry_(registry), project_(std::move(project)) {
     for (size_t i = 0; i < parts_.size(); ++i)
@@ -29,6 +53,8 @@ World::World(const TypeRegistry& registry, Project project)
     objects_.reserve(256);
     components_.reserve(1024);
     pendingStart_.reserve(256);
+    startBatch_.reserve(256);
+    delayedRemovals_.reserve(256);
     routines_.reserve(256);
     g_current = this;
 }
@@ -116,7 +142,12 @@ void World::runPendingStarts() {
         for (Component* c : startBatch_) {
             if (c->started_ || c->removed_ || !c->active_) continue;
             c->started_ = true;
-            c->onStart();
+            if (c->spawned_) {
+                SpawnCost cost(*this);
+                c->onStart();
+            } else {
+                c->onStart();
+            }
         }
         startBatch_.clear();
     }
@@ -278,17 +309,7 @@ GameObject* World::spawnWithOwnRotation(std::string_view templateName, Vec3 posi
 GameObject* World::spawnTemplate(std::string_view templateName, Vec3 position,
                                  std::optional<Quat> rotation, GameObject* parent) {
     ++spawnCounts_.spawns;
-    struct Count {
-        World& w;
-        uint64_t allocations = w.allocations_ && w.spawnDepth_ == 0 ? w.allocations_() : 0;
-        uint64_t routineFrames = Routine::framesMade();
-        Count(World& world) : w(world) { ++w.spawnDepth_; }
-        ~Count() {
-            if (--w.spawnDepth_ > 0) return;
-            if (w.allocations_) w.spawnCounts_.allocations += w.allocations_() - allocations;
-            w.spawnCounts_.routineFrames += Routine::framesMade() - routineFrames;
-        }
-    } count{*this};
+    SpawnCost cost(*this);
     BuiltTree tree;
     try {
         tree = builder_->copyTemplate(templateName);
@@ -296,6 +317,8 @@ GameObject* World::spawnTemplate(std::string_view templateName, Vec3 position,
         refuse(e.what());
         return nullptr;
     }
+    for (auto& o : tree.objects)
+        for (auto& c : o->components_) c->spawned_ = true;
     GameObject* root = tree.roots.front();
     if (parent) root->setParent(parent, false);
     root->transform.setPosition(position);

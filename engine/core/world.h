@@ -163,11 +163,12 @@ public:
     // ---- what spawns cost (the timedemo reports it)
     struct SpawnCounts {
         uint64_t spawns = 0;         // templates spawned, refused ones included
-        uint64_t allocations = 0;    // heap allocations they made, with a counter set
+        uint64_t allocations = 0;    // heap allocations they made (up to and with the
+                                     // onStart of what they made), with a counter set
         uint64_t routineFrames = 0;  // routines started by their hooks, among those
     };
     // Counts the heap allocations of every spawn (the template copied, its objects
-    // taken in, shown and created) with `allocations`, the process's running count of
+    // taken in, shown, created and started) with `allocations`, the process's running count of
     // them; a program that does not count them sets none.
     void countSpawnAllocationsWith(uint64_t (*allocations)()) { allocations_ = allocations; }
     const SpawnCounts& spawnCounts() const { return spawnCounts_; }
@@ -190,6 +191,7 @@ private:
         bool cancelled = false;
     };
     struct StagedScene;
+    class SpawnCost;
 
     GameObject* spawnTemplate(std::string_view templateName, Vec3 position,
                               std::optional<Quat> rotation, GameObject* parent);
