@@ -43,8 +43,12 @@ void Log::write(bool error, std::initializer_list<std::string_view> parts) {
 }
 
 void Log::keepLines(bool keep) {
-    state().keep = keep;
-    if (!keep) state().lines.clear();
+    auto& s = state();
+    s.keep = keep;
+    if (keep) return;
+    s.lines.clear();
+    // Room for the lines written in play (longer ones grow it once).
+    s.unkept.text.reserve(256);
 }
 
 void Log::setSink(std::function<void(const LogLine&)> sink) { state().sink = std::move(sink); }

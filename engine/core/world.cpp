@@ -157,6 +157,13 @@ void World::runPendingStarts() {
 
 void World::createComponent(Component& c) {
     if (c.removed_) return;
+    // One that comes into play after its scene's load (its object first shown then, or
+    // the component added in play) costs, up to its onStart, what a spawn's would.
+    std::optional<SpawnCost> cost;
+    if (!c.created_ && !committing_ && spawnDepth_ == 0) {
+        c.spawned_ = true;
+        cost.emplace(*this);
+    }
     if (!c.created_) {
         c.created_ = true;
         c.onCreated();
@@ -495,8 +502,10 @@ void World::commitScene(StagedScene& staged) {
     sceneIndex_ = staged.index;
     std::vector<GameObject*> roots = staged.tree.roots;
     adopt(staged.tree.objects);
+    committing_ = true;
     for (GameObject* r : roots)
         if (!r->removed_) r->refreshActive(true);
+    committing_ = false;
 }
 
 bool World::loadSceneNow(std::string_view name) {

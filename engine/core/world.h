@@ -162,9 +162,11 @@ public:
 
     // ---- what spawns cost (the timedemo reports it)
     struct SpawnCounts {
-        uint64_t spawns = 0;         // templates spawned, refused ones included
-        uint64_t allocations = 0;    // heap allocations they made (up to and with the
-                                     // onStart of what they made), with a counter set
+        uint64_t spawns = 0;       // templates spawned, refused ones included
+        uint64_t allocations = 0;  // heap allocations they made (up to and with the
+                                   // onStart of what they made), with a counter set,
+                                   // and those of objects first shown in play
+
         uint64_t routineFrames = 0;  // routines started by their hooks, among those
     };
     // Counts the heap allocations of every spawn (the template copied, its objects
@@ -255,7 +257,9 @@ private:
     uint64_t sceneLoads_ = 0;
     uint64_t (*allocations_)() = nullptr;
     SpawnCounts spawnCounts_;
-    int spawnDepth_ = 0;  // a spawn's hooks may spawn: the outermost one counts
+    int spawnDepth_ = 0;
+    bool committing_ = false;  // a scene's objects are being shown as it is put in place  // a
+                               // spawn's hooks may spawn: the outermost one counts
 };
 
 }  // namespace engine
