@@ -33,9 +33,7 @@ public:
             ++framesMade_;
             return ::operator new(size);
         }
-        static void operator delete(void* frame, std::size_t size) noexcept {
-            ::operator delete(frame, size);
-        }
+        static void operator delete(void* frame) noexcept { ::operator delete(frame); }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
