@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::printToConsole();
+    engine::Log::keepLines(false);  // the console has them; nothing in the game reads them back
 
     engine::TypeRegistry registry;
     engine::registerEngineTypes(registry);

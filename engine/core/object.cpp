@@ -153,7 +153,10 @@ void Component::setEnabled(bool enabled) {
     if (!created_ || removed_ || !object_->activeInHierarchy()) return;
     if (enabled && !active_) {
         object_->world().activate(*this);
-        if (!started_) object_->world().pendingStart_.push_back(this);
+        if (!started_) {
+            spawned_ = true;  // comes into play now: its start costs what a spawn's does
+            object_->world().pendingStart_.push_back(this);
+        }
     } else if (!enabled && active_) {
         object_->world().deactivate(*this);
     }
