@@ -275,8 +275,17 @@ void Area::sync() {
     }
 }
 
-void Area::followBody(uint64_t before, uint64_t after) {
-    if (syncedStamp_ == before && &bodyObject() == &gameObject()) syncedStamp_ = after;
+bool Area::upToDate(uint64_t bodyStamp) const {
+    // On its body's own object the stamps are the same; below it, the objects between
+    // may have moved since.
+    const GameObject& own = gameObject();
+    return syncedStamp_ == (&bodyObject() == &own ? bodyStamp : own.transform.poseStamp());
+}
+
+void Area::followBody(uint64_t bodyStamp) {
+    // The body's object took the newest stamp of all, which is now the area's too.
+    if (followingBody_) syncedStamp_ = bodyStamp;
+    followingBody_ = false;
 }
 
 Bounds Area::bounds() const {

@@ -127,9 +127,13 @@ private:
     void bodyGone();
     // Brings the fixtures up to date with the fields, the transforms and the layer.
     void sync();
-    // Its body's object, the area's own, was moved by the physics step alone (its pose
-    // stamp went from `before` to `after`): a shape in the body's frame is unchanged.
-    void followBody(uint64_t before, uint64_t after);
+    // Whether the fixtures are up to date with everything, its body's object having
+    // the pose stamp `bodyStamp`.
+    bool upToDate(uint64_t bodyStamp) const;
+    // Its body's object was moved by the physics step alone, and now has the pose stamp
+    // `bodyStamp`: a shape in the body's frame is unchanged, so an area that was up to
+    // date before (followingBody_) still is.
+    void followBody(uint64_t bodyStamp);
     AreaPlacement placement(Vec2 origin) const;
     // The parts in the frame of the object that carries the body, as Box2D wants them.
     int localParts(std::span<ShapePart, kMaxParts> out) const;
@@ -164,8 +168,9 @@ private:
     // fields, the layer and the transforms; kNoStamp before that, and once a field is set.
     static constexpr uint64_t kNoStamp = UINT64_MAX;
     uint64_t syncedStamp_ = kNoStamp;
-    size_t index_ = 0;   // in Physics::areas_
-    Vec3 lastPosition_;  // the own static body's object pose as last synced
+    bool followingBody_ = false;  // up to date as its body's pose is written back
+    size_t index_ = 0;            // in Physics::areas_
+    Vec3 lastPosition_;           // the own static body's object pose as last synced
     Quat lastRotation_;
 };
 

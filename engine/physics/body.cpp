@@ -140,14 +140,20 @@ void Body::pullPose() {
     const uint64_t seen = lastStamp_;
     const bool movedByCode = t.poseStamp() != seen;
     b2Vec2 p = body_->GetPosition();
+    float angle = body_->GetAngle();
+    // A body at rest (or asleep) that code left alone: the transform holds its pose.
+    if (!movedByCode && p.x == lastPosition_.x && p.y == lastPosition_.y && angle == lastAngle_)
+        return;
+    // Only the step moves the object: the areas on it and below it that are up to date
+    // now keep their shapes in the body's frame, and stay up to date once it moved.
+    if (!movedByCode)
+        for (Area* a : areas_) a->followingBody_ = a->upToDate(seen);
     Vec3 old = movedByCode ? t.position() : lastPosition_;
     if (p.x != old.x || p.y != old.y) t.setPosition({p.x, p.y, old.z});
-    float angle = body_->GetAngle();
     if (angle != lastAngle_) t.setRotation(turnedAboutZ(t.rotation(), angle - lastAngle_));
     rememberPose();
-    // Only the step moved the object: the areas on it keep their shapes.
     if (!movedByCode)
-        for (Area* a : areas_) a->followBody(seen, lastStamp_);
+        for (Area* a : areas_) a->followBody(lastStamp_);
 }
 
 void Body::setBodyType(BodyType type) {

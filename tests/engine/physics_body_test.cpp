@@ -261,6 +261,62 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// While the step alone moves a body, the areas below it keep their shapes in its frame;
+// code that moves an object between (or the area's own) while it travels still reaches
+// the area at the next step.
+TEST_F(PhysicsBody, AreasBelowATravellingBodyFollowItAndStillTakeChangesByCode) {
+    loadInline(R"({"objects": [
+        {"name": "Mover", "position": [-5, 5],
+         "components": [{"type": "Body", "gravityScale": 0, "velocity": [2, 1]}],
+         "children": [{"name": "Arm", "position": [1, 0], "children": [
+             {"name": "Hand", "position": [1, 0], "components": [{"type": "BoxArea"}]}]}]}]})");
+    auto& body = *object("Mover").getComponent<Body>();
+    auto& hand = *object("Mover/Arm/Hand").getComponent<engine::BoxArea>();
+    struct Change {
+        const char* what;
+        void (*change)(engine::World&);
+        Vec2 offset, size;  // of the hand's box from the body, once the change is in
+    };
+    const Change changes[] = {
+        {"nothing", [](engine::World&) {}, {2, 0}, {1, 1}},
+        {"the arm moved",
+         [](engine::World& w) {
+             w.find("Mover/Arm")->transform.setLocalPosition({0, 2, 0});
+         },
+         {1, 2},
+         {1, 1}},
+        {"the hand moved",
+         [](engine::World& w) {
+             w.find("Mover/Arm/Hand")->transform.setLocalPosition({-1, 0, 0});
+         },
+         {-1, 2},
+         {1, 1}},
+        {"the arm grew",
+         [](engine::World& w) {
+             w.find("Mover/Arm")->transform.setLocalScale({2, 2, 1});
+         },
+         {-2, 2},
+         {2, 2}},
+        {"the hand's size changed",
+         [](engine::World& w) {
+             w.find("Mover/Arm/Hand")->getComponent<engine::BoxArea>()->setSize({1, 0.5f});
+         },
+         {-2, 2},
+         {2, 1}},
+    };
+    for (const Change& c : changes) {
+        frames(5);  // several steps where only physics moves the body
+        c.change(*world);
+        world->step(engine::Time::kFixedStep);
+        engine::Bounds b = hand.bounds();
+        EXPECT_NEAR(b.center().x - body.position().x, c.offset.x, 0.03f) << c.what;
+        EXPECT_NEAR(b.center().y - body.position().y, c.offset.y, 0.03f) << c.what;
+        EXPECT_NEAR(b.size().x, c.size.x, 0.03f) << c.what;
+        EXPECT_NEAR(b.size().y, c.size.y, 0.03f) << c.what;
+    }
+    EXPECT_GT(body.position().x, -4.5f) << "the body travelled all along";
+}
+
 TEST_F(PhysicsBody, BadBodyTypeIsRefusedWithThePlaceInTheFile) {
     makeWorld();
     EXPECT_FALSE(world->loadSceneText(R"({"objects": [
