@@ -9,7 +9,9 @@ foreach(lib SDL2 SDL2_ttf)
 endforeach()
 
 # The game is game.js (what web/index.html loads), game.wasm and game.data (the packed
-# assets and font). It keeps the data folder in IndexedDB (web/storage.js).
+# assets and font). It keeps the data folder in IndexedDB (web/storage.js), and lets the
+# page read its state (web/page_state.cpp).
+target_sources(game PRIVATE ${CMAKE_CURRENT_LIST_DIR}/page_state.cpp)
 set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 target_link_options(game PRIVATE
   -lidbfs.js "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/storage.js"
