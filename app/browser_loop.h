@@ -38,7 +38,14 @@ void runBrowserLoop(Frame& frame, engine::World& world) {
     });
     emscripten_set_main_loop(
         [] {
-            if ((*current)()) return;
+            if ((*current)()) {
+                // The frame is on the canvas until this callback returns: a check that
+                // reads the canvas with the game's state reads them here.
+                EM_ASM({
+                    if (Module['onFrameShown']) Module['onFrameShown']();
+                });
+                return;
+            }
             emscripten_cancel_main_loop();
             EM_ASM({
                 if (Module['onQuit']) Module['onQuit']();

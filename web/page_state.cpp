@@ -2,13 +2,15 @@
 // browser check in scripts/web-try): Module._game_state() returns a JSON text
 //
 //   {"frame": 812, "scene": "Snack1", "timeScale": 1,
+//    "camera": {"position": [x, y], "unitPixels": 61},
 //    "player": {"position": [x, y], "velocity": [vx, vy], "onScreen": [px, py]}}
 //
 // with the displayed frames so far, game time's scale (0 while the game is paused),
-// and the character (the object named Player; null where the scene has none): its
-// place and velocity in world units, and the point of the canvas it is drawn at, in
-// device pixels from the top-left corner, as a screenshot of the page counts them.
-// The text stays valid until the next call.
+// the main camera (where it looks, and how many pixels one world unit spans), and the
+// character (the object named Player): its place and velocity in world units, and the
+// point of the canvas it is drawn at. Pixels are device pixels from the canvas's
+// top-left corner, as a screenshot of the page counts them. "camera" and "player" are
+// null where the scene has none. The text stays valid until the next call.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -33,24 +35,31 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* game_state() {
     if (!shown) return "null";
     engine::World& world = *shown;
     const engine::Time& time = world.time();
-    int used = std::snprintf(text, sizeof text, R"({"frame": %llu, "scene": "%s", "timeScale": %g, "player": )",
+    int used = std::snprintf(text, sizeof text, R"({"frame": %llu, "scene": "%s", "timeScale": %g)",
                              static_cast<unsigned long long>(time.frameCount),
                              world.sceneName().c_str(), static_cast<double>(time.timeScale));
-    const engine::GameObject* player = world.find("Player");
+    const auto append = [&used](const char* format, auto... values) {
+        used += std::snprintf(text + used, sizeof text - used, format, static_cast<double>(values)...);
+    };
     const engine::Camera* camera = engine::Camera::main(world);
-    if (!player || !camera) {
-        std::snprintf(text + used, sizeof text - used, "null}");
+    const engine::GameObject* player = world.find("Player");
+    if (!camera) {
+        append(R"(, "camera": null, "player": null})");
+        return text;
+    }
+    const engine::Vec2 screen = world.services().screen().size();
+    const engine::Vec3 eye = camera->transform().position();
+    const float unitPixels = camera->worldToScreen({0, 1}, screen).y - camera->worldToScreen({0, 0}, screen).y;
+    append(R"(, "camera": {"position": [%g, %g], "unitPixels": %g})", eye.x, eye.y, unitPixels);
+    if (!player) {
+        append(R"(, "player": null})");
         return text;
     }
     const engine::Vec3 at = player->transform.position();
     engine::Vec2 velocity;
     if (const engine::Body* body = player->getComponent<engine::Body>()) velocity = body->velocity();
-    const engine::Vec2 screen = world.services().screen().size();
     const engine::Vec2 drawn = camera->worldToScreen({at.x, at.y}, screen);
-    std::snprintf(text + used, sizeof text - used,
-                  R"({"position": [%g, %g], "velocity": [%g, %g], "onScreen": [%g, %g]}})",
-                  static_cast<double>(at.x), static_cast<double>(at.y),
-                  static_cast<double>(velocity.x), static_cast<double>(velocity.y),
-                  static_cast<double>(drawn.x), static_cast<double>(screen.y - drawn.y));
+    append(R"(, "player": {"position": [%g, %g], "velocity": [%g, %g], "onScreen": [%g, %g]}})", at.x,
+           at.y, velocity.x, velocity.y, drawn.x, screen.y - drawn.y);
     return text;
 }
