@@ -9,14 +9,23 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-void FrameStats::add(long frame, double ms, double workMs) {
+void FrameStats::add(long frame, FrameTimes times, const std::string& scene, bool sceneChanged) {
+    const double ms = times.ms, workMs = times.workMs;
+    if (mostWorkFrame_ < 0 || workMs > mostWork_) {
+        mostWork_ = workMs;
+        mostWorkFrame_ = frame;
+        mostWorkScene_.assign(scene);
+    }
     if (times_.size() < times_.capacity()) {
         times_.push_back(ms);
         work_.push_back(workMs);
+        present_.push_back(times.presentMs);
     }
     if (ms > limitMs_) {
         ++over_;
-        std::fprintf(stderr, "game: slow frame %ld: %.1f ms (work %.1f ms)\n", frame, ms, workMs);
+        std::fprintf(
+            stderr, "game: slow frame %ld: %.1f ms (work %.1f ms, present %.1f ms) %s %s\n", frame,
+            ms, workMs, times.presentMs, sceneChanged ? "changing to" : "in", scene.c_str());
     }
 }
 
@@ -29,12 +38,13 @@ void FrameStats::printSummary(std::FILE* out) {
     auto at = [](const std::vector<double>& v, double q) {
         return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
     };
-    std::vector<double> t = sorted(times_), w = sorted(work_);
+    std::vector<double> t = sorted(times_), w = sorted(work_), p = sorted(present_);
     std::fprintf(out,
                  "game: frames: %zu, median %.2f ms, 99th percentile %.2f ms, max %.2f ms, "
-                 "over %.1f ms: %ld, work median %.2f ms, max %.2f ms\n",
-                 t.size(), at(t, 0.5), at(t, 0.99), t.back(), limitMs_, over_, at(w, 0.5),
-                 w.back());
+                 "over %.1f ms: %ld, work median %.2f ms, max %.2f ms (frame %ld in %s), present "
+                 "median %.2f ms, max %.2f ms\n",
+                 t.size(), at(t, 0.5), at(t, 0.99), t.back(), limitMs_, over_, at(w, 0.5), w.back(),
+                 mostWorkFrame_, mostWorkScene_.c_str(), at(p, 0.5), p.back());
 }
 
 double msSinceProcessStart() {

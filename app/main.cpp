@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/pause_control.h"
 #include "app/runs.h"
+#include "app/startup_steps.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -28,6 +29,7 @@
 #include "game/ui/GameSettings.h"
 
 int main(int argc, char** argv) {
+    StartupSteps::process().end("before main");
     game::classValues();  // takes the process-start values before anything runs
     std::string error;
     auto parsed = parseOptions(argc, argv, error);
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::printToConsole();
+    engine::Log::keepLines(false);  // the console has them; nothing in the game reads them back
 
     engine::TypeRegistry registry;
     engine::registerEngineTypes(registry);
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
     if (script && !script->checkpoints().empty() && !timedemo)
         check = std::make_unique<game::ReplayCheck>(*script);
     int code = 0;
+    StartupSteps::process().end("project and settings");
     if (windowed) {
         code = runWindow(world, opts, script.get(), scene,
                          {opts.recordFile, seed.value_or(0), check.get()});

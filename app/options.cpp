@@ -33,12 +33,14 @@ const char* const kUsage =
     "  --timedemo FILE  play the demo script headless as fast as possible (until its last\n"
     "                 event, or --frames N) in a temporary data directory unless --data-dir\n"
     "                 is given, and print frames, seconds, frames per second, the worst\n"
-    "                 frame, heap allocations per frame after the first second and peak\n"
-    "                 memory\n"
+    "                 frame, heap allocations per steady frame (a second or more after a\n"
+    "                 scene was loaded), peak memory, and of those allocations how many\n"
+    "                 were made outside spawns and routines and how many per spawn\n"
     "  --version      print the game's version\n"
     "  --log-slow-frames MS  in the window, log every frame longer than MS milliseconds and\n"
-    "                 a summary of frame times at exit, with the time from the process's\n"
-    "                 start to the first frame shown and the peak memory\n";
+    "                 a summary of frame times at exit, with the time each step of the\n"
+    "                 start took, from the process's start to the first frame shown, and\n"
+    "                 the peak memory\n";
 
 namespace {
 template <class T>

@@ -16,6 +16,7 @@
 #include "app/install_layout.h"
 #include "app/pause_control.h"
 #include "app/runs.h"
+#include "app/startup_steps.h"
 #include "engine/backend/sdl/event_translator.h"
 #include "engine/backend/sdl/graphics.h"
 #include "engine/backend/sdl/mixer.h"
@@ -57,7 +58,7 @@ public:
         // wanted (the translator also ignores any that come).
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return noWindow(std::string("cannot start SDL: ") + SDL_GetError());
         started_ = true;
         // Where no display answers, SDL falls back to drawing off screen: a game nobody
@@ -67,10 +68,24 @@ public:
             return noWindow("no display to open a window on");
         return {};
     }
+    // Game controllers: those plugged in already are reported as added, among the next
+    // events. "" on success, else why not.
+    std::string startControllers() {
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return SDL_GetError();
+        return {};
+    }
 
 private:
     bool started_ = false;
 };
+
+// Opens the sound device; without one the game plays silent.
+void startSound(engine::Mixer& mixer) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
+    else if (std::string why = mixer.open(); !why.empty())
+        std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
+}
 
 // Fits the screen size and the cameras to the window after a resize or at start.
 void fitToWindow(engine::World& world, const engine::Window& window,
@@ -113,27 +128,31 @@ void pace(double frameStart) {
 
 int runWindow(engine::World& world, const Options& opts, engine::InputScript* script,
               const std::string& scene, WindowReplay replay) {
+    StartupSteps& steps = StartupSteps::process();
+    // The clips are read on a thread of their own while the window opens, so that
+    // neither the first frame nor the first play of a sound waits for them.
+    engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
+    bank.startLoadingAll();
     SdlSession sdl;
     if (std::string error = sdl.start(); !error.empty()) return fail(error);
+    steps.end("SDL");
     game::GameSettings& settings = game::GameSettings::current;  // read at start (main)
     engine::Window window;
     if (std::string error = window.open((std::string("Platformer ") + kVersion).c_str(),
                                         settings.windowWidth, settings.windowHeight);
         !error.empty())
         return fail(noWindow(error));
+    steps.end("window");
+    if (std::string error = window.createRenderer(); !error.empty()) return fail(noWindow(error));
+    steps.end("renderer");
     bool fullscreen = false;   // what the window is; the settings say what it should be
     bool sizeChanged = false;  // saved at the end, not at every step of a drag
     std::string error;
     auto graphics = engine::Graphics::create(*window.renderer(), world.project().assetsDir, error);
     if (!graphics) return fail(error);
+    steps.end("font");
 
-    engine::SoundBank bank(world.project().assetsDir / "sounds", engine::Mixer::kSampleRate);
-    engine::Mixer mixer;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        std::fprintf(stderr, "game: no sound: %s\n", SDL_GetError());
-    else if (std::string why = mixer.open(); !why.empty())
-        std::fprintf(stderr, "game: no sound: %s\n", why.c_str());
-    if (mixer.isOpen()) bank.loadAll();
+    engine::Mixer mixer;  // opened once the first frame is on screen
     engine::SoundSystem sound(bank, mixer);
 
     engine::EventTranslator translator(world, game::inputBindings());
@@ -161,10 +180,13 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         return problem ? *problem : std::string();
     };
     if (recorder) world.services().setReplaySaver(writeRecording);
+    steps.end("input");
     if (!loadFirstScene(world, scene)) return 2;
+    steps.end("scene");
 
     bool quit = false;
-    double drawnAt = 0;  // when the frame's drawing was done, before presenting it
+    double drawnAt = 0;      // when the frame's drawing was done, before presenting it
+    double presentedAt = 0;  // and when presenting it returned
     world.setFrameStartHook([&](engine::World& w) {
         // Any advert on screen holds the game as a pause does: the controls are let go.
         translator.setSuspended(pause.ownPause() || w.services().ads().onScreen() > 0);
@@ -212,6 +234,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         }
         drawnAt = now();
         SDL_RenderPresent(window.renderer());
+        presentedAt = now();
         sound.update(w);
     });
 
@@ -228,29 +251,40 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
     // texts and starts the driver's pipeline, so that the first frame of play does not
     // stall on them.
     graphics->renderer().draw(world, translator.controls());
+    steps.end("first draw");
     SDL_RenderPresent(window.renderer());
-    if (stats)
-        std::fprintf(stderr,
-                     "game: first frame shown %.0f ms after the process started, peak %.1f MB\n",
-                     msSinceProcessStart(), peakMegabytes());
+    steps.firstFrameShown();
+    // What the first frame does not need starts once it is on screen.
+    if (std::string why = sdl.startControllers(); !why.empty())
+        std::fprintf(stderr, "game: no game controllers: %s\n", why.c_str());
+    steps.end("controllers");
+    startSound(mixer);
+    steps.end("sound");
+    if (stats) steps.print(stderr);
     double last = now();
     double recent = kFrameSeconds;  // a running mean of frame times
-    double work = 0;
+    double work = 0, present = 0;
     // Vsync that does not wait (some drivers, virtual displays) would spin the loop:
     // then the loop paces itself, from the moment that shows.
     // In the browser the page calls each frame, and paces them itself.
     bool pacing = !kBrowserLoop && !window.vsync();
     const bool fixedFrames = recorder || script;
     long frame = 0;
+    bool sceneChanged = false;  // whether the last frame played changed the scene
     // Plays and shows one frame; false, having played none, once the run is over.
     auto playFrame = [&] {
         if (quit || world.services().quitRequested() || frame == limit ||
             (seconds >= 0 && world.time().unscaledTime >= seconds))
             return false;
         double start = now();
-        if (stats && frame > 0) stats->add(frame, (start - last) * 1000, work * 1000);
+        if (stats && frame > 0)
+            stats->add(frame - 1, {(start - last) * 1000, work * 1000, present * 1000},
+                       world.sceneName(), sceneChanged);
+        const int sceneBefore = world.sceneBuildIndex();
         world.step(fixedFrames ? kHeadlessFrame : static_cast<float>(start - last));
+        sceneChanged = world.sceneBuildIndex() != sceneBefore;
         work = drawnAt - start;
+        present = presentedAt - drawnAt;
         if (!kBrowserLoop && !pacing && frame > 30 && recent < kFrameSeconds * 0.6) pacing = true;
         if (pacing) pace(start);
         recent += ((now() - start) - recent) * 0.1;

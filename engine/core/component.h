@@ -85,6 +85,9 @@ private:
     bool active_ = false;  // onShown has run and onHidden has not since
     bool removed_ = false;
     bool removedCalled_ = false;
+    // Came into play after its scene's load (spawned, or first shown then): its onStart
+    // counts towards the spawns' cost.
+    bool spawned_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,23 @@ void LoadContext::fail(std::string_view message) const {
     throw ContentError(line);
 }
 
+GameObject* CopyMap::counterpart(const GameObject* original) const {
+    for (size_t i = 0; i < from_.size(); ++i)
+        if (from_[i].get() == original) return to_[i].get();
+    return nullptr;
+}
+
+Component* CopyMap::counterpart(const Component* original) const {
+    if (!original) return nullptr;
+    for (size_t i = 0; i < from_.size(); ++i) {
+        if (from_[i].get() != &original->gameObject()) continue;
+        const auto& originals = from_[i]->components();
+        for (size_t k = 0; k < originals.size(); ++k)
+            if (originals[k].get() == original) return to_[i]->components()[k].get();
+    }
+    return nullptr;
+}
+
 std::string describeJson(const nlohmann::json& j) {
     if (j.is_string()) return j.dump();
     if (j.is_null()) return "null";

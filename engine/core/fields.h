@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,8 +75,36 @@ inline float withinWorld(float v, const LoadContext& ctx) {
     return withinWorld(Vec3{v, 0, 0}, ctx).x;
 }
 
+// Pairs the objects of a template's prepared copy (scene_builder.h) with those of a
+// spawn made from it, so that a reference inside the template names the spawn's own
+// object or component. `from` and `to` hold the objects in the same order.
+class CopyMap {
+public:
+    CopyMap(const std::vector<std::unique_ptr<GameObject>>& from,
+            const std::vector<std::unique_ptr<GameObject>>& to)
+        : from_(from), to_(to) {}
+    // nullptr for nullptr or for something outside the template.
+    GameObject* counterpart(const GameObject* original) const;
+    Component* counterpart(const Component* original) const;
+
+private:
+    const std::vector<std::unique_ptr<GameObject>>& from_;
+    const std::vector<std::unique_ptr<GameObject>>& to_;
+};
+
 template <class T, class Enable = void>
 struct FieldCodec;
+
+// Copies a field's value from a prepared component to a spawned one. A codec whose
+// values hold references gives a `copy(from, to, map)` that maps them; the rest are
+// assigned as they are.
+template <class T>
+void copyFieldValue(const T& from, T& to, const CopyMap& map) {
+    if constexpr (requires { FieldCodec<T>::copy(from, to, map); })
+        FieldCodec<T>::copy(from, to, map);
+    else
+        to = from;
+}
 
 template <>
 struct FieldCodec<bool> {
@@ -167,6 +196,12 @@ struct FieldCodec<Ref<T>> {
             return {};
         });
     }
+    static void copy(const Ref<T>& from, Ref<T>& to, const CopyMap& map) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            to = map.counterpart(from.get());
+        else
+            to = static_cast<T*>(map.counterpart(static_cast<const Component*>(from.get())));
+    }
     static nlohmann::json dump(const Ref<T>& v) {
         if constexpr (std::is_same_v<T, GameObject>) {
             return dumpObjectRef(v.get());
@@ -189,6 +224,14 @@ struct FieldCodec<std::vector<T>> {
             FieldCodec<T>::load(j[i], v[i], ctx);
         }
         ctx.where = base;
+    }
+    static void copy(const std::vector<T>& from, std::vector<T>& to, const CopyMap& map) {
+        if constexpr (requires(const T& e, T& out) { FieldCodec<T>::copy(e, out, map); }) {
+            to.resize(from.size());
+            for (size_t i = 0; i < from.size(); ++i) FieldCodec<T>::copy(from[i], to[i], map);
+        } else {
+            to = from;
+        }
     }
     static nlohmann::json dump(const std::vector<T>& v) {
         nlohmann::json out = nlohmann::json::array();

@@ -22,6 +22,9 @@ Handle HandleTable::add(Object* target) {
     } else {
         index = static_cast<uint32_t>(s.size());
         s.push_back({});
+        // Every slot may come free at once: the list grows with the table (when the
+        // world holds more than ever before), not when objects go.
+        if (f.capacity() < s.capacity()) f.reserve(s.capacity());
     }
     s[index].target = target;
     return {index, s[index].generation};

@@ -8,6 +8,8 @@ namespace {
 struct LogState {
     std::vector<LogLine> lines;
     std::function<void(const LogLine&)> sink;
+    bool keep = true;
+    LogLine unkept;  // the line handed to the sink when none are kept; its text is reused
 };
 LogState& state() {
     static LogState s;
@@ -22,14 +24,31 @@ void consoleSink(const LogLine& line) {
 }
 }  // namespace
 
-void Log::info(std::string_view text) { write(false, text); }
-void Log::error(std::string_view text) { write(true, text); }
+void Log::info(std::string_view text) { write(false, {text}); }
+void Log::info(std::initializer_list<std::string_view> parts) { write(false, parts); }
+void Log::error(std::string_view text) { write(true, {text}); }
 
-void Log::write(bool error, std::string_view text) {
+void Log::write(bool error, std::initializer_list<std::string_view> parts) {
     auto& s = state();
-    if (s.lines.size() >= kMaxKept) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKept / 2);
-    s.lines.push_back({error, std::string(text)});
-    if (s.sink) s.sink(s.lines.back());
+    LogLine* line = &s.unkept;
+    if (s.keep) {
+        if (s.lines.size() >= kMaxKept)
+            s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxKept / 2);
+        line = &s.lines.emplace_back();
+    }
+    line->error = error;
+    line->text.clear();
+    for (std::string_view part : parts) line->text += part;
+    if (s.sink) s.sink(*line);
+}
+
+void Log::keepLines(bool keep) {
+    auto& s = state();
+    s.keep = keep;
+    if (keep) return;
+    s.lines.clear();
+    // Room for the lines written in play (longer ones grow it once).
+    s.unkept.text.reserve(256);
 }
 
 void Log::setSink(std::function<void(const LogLine&)> sink) { state().sink = std::move(sink); }

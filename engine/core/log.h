@@ -2,6 +2,7 @@
 // The log: plain and error lines. The app prints them as they come; tests capture
 // them. Process-wide, like the host engine's console.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,14 @@ class Log {
 public:
     static void info(std::string_view text);
     static void error(std::string_view text);
+    // A line made of these parts in order, put together without a string of its own:
+    // for lines written during play (a spawn, a hit), which must not allocate.
+    static void info(std::initializer_list<std::string_view> parts);
+
+    // Whether lines are kept for lines() and contains() (by default they are, for
+    // tests); the game keeps none, so that writing a line during play allocates
+    // nothing once the longest line so far has been written.
+    static void keepLines(bool keep);
 
     // Where lines go besides the kept list. Default: standard error, for every line.
     // Set an empty function to keep lines silent.
@@ -32,7 +41,7 @@ public:
     static constexpr size_t kMaxKept = 4096;
 
 private:
-    static void write(bool error, std::string_view text);
+    static void write(bool error, std::initializer_list<std::string_view> parts);
 };
 
 }  // namespace engine

@@ -18,7 +18,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
     const GameObject* p = owner_.parent();
-    localPosition_ = p ? p->transform.inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->transform.inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -28,7 +28,7 @@ Quat Transform::rotation() const {
 
 void Transform::setRotation(Quat world) {
     const GameObject* p = owner_.parent();
-    localRotation_ = p ? p->transform.rotation().inverse() * world : world;
+    setLocalRotation(p ? p->transform.rotation().inverse() * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -84,6 +84,7 @@ void GameObject::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    transform.restamp();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
@@ -94,6 +95,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     Quat rot = transform.rotation();
     detachFromParent();
     parent_ = parent;
+    transform.restamp();
     if (parent) parent->children_.push_back(this);
     if (keepWorldPose) {
         transform.setPosition(pos);
@@ -151,7 +153,10 @@ void Component::setEnabled(bool enabled) {
     if (!created_ || removed_ || !object_->activeInHierarchy()) return;
     if (enabled && !active_) {
         object_->world().activate(*this);
-        if (!started_) object_->world().pendingStart_.push_back(this);
+        if (!started_) {
+            spawned_ = true;  // comes into play now: its start costs what a spawn's does
+            object_->world().pendingStart_.push_back(this);
+        }
     } else if (!enabled && active_) {
         object_->world().deactivate(*this);
     }

@@ -1,5 +1,7 @@
 #pragma once
 // World objects and their transforms.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,13 +21,22 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        restamp();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q;
+        restamp();
+    }
     Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        restamp();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -47,8 +58,21 @@ public:
     GameObject& gameObject() const { return owner_; }
     GameObject* parent() const;
 
+    // Changes whenever the world pose or scale may have changed: something was set on
+    // this transform or one above it, or an object on the way up took a new parent.
+    // While it stays the same, position(), rotation() and lossyScale() give what they
+    // gave: physics checks every object at every step, and most have not moved.
+    uint64_t poseStamp() const;
+
 private:
+    friend class GameObject;
+    // Each set takes a stamp above every one given before, process-wide, so the
+    // highest stamp on the way up rises with any change there.
+    void restamp() { stamp_ = ++lastStamp_; }
+    static inline uint64_t lastStamp_ = 0;
+
     GameObject& owner_;
+    uint64_t stamp_ = 0;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
@@ -142,5 +166,12 @@ private:
     bool surviveLoads_ = false;
     double removeAt_ = -1;  // game time of a delayed removal asked for; -1: none
 };
+
+inline uint64_t Transform::poseStamp() const {
+    uint64_t stamp = stamp_;
+    for (const GameObject* p = owner_.parent(); p; p = p->parent())
+        stamp = std::max(stamp, p->transform.stamp_);
+    return stamp;
+}
 
 }  // namespace engine

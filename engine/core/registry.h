@@ -38,6 +38,9 @@ struct FieldInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
     std::function<nlohmann::json(const Component&)> dump;
+    // Sets the field of `to` to the value it has in `from`, a component of the same
+    // type (a spawn copying its template's prepared objects).
+    std::function<void(Component& to, const Component& from, const CopyMap&)> copy;
 };
 
 struct OperationInfo {
@@ -92,6 +95,10 @@ public:
                                 },
                                 [member](const Component& c) {
                                     return FieldCodec<M>::dump(static_cast<const T&>(c).*member);
+                                },
+                                [member](Component& to, const Component& from, const CopyMap& map) {
+                                    copyFieldValue(static_cast<const T&>(from).*member,
+                                                   static_cast<T&>(to).*member, map);
                                 }});
         return *this;
     }

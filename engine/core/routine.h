@@ -11,7 +11,10 @@
 // started it: when that component is removed, disabled with stopAllRoutines(), or its
 // object is hidden, the routine is destroyed and never resumed. Routines never block.
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace engine {
@@ -24,6 +27,14 @@ public:
         Wait wait = Wait::None;
         float seconds = 0;
 
+        // A routine's frame is one heap allocation; counted so that the timedemo can
+        // tell them from allocations that a frame should not make.
+        static void* operator new(std::size_t size) {
+            ++framesMade_;
+            return ::operator new(size);
+        }
+        static void operator delete(void* frame) noexcept { ::operator delete(frame); }
+
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -33,6 +44,9 @@ public:
         void unhandled_exception() { std::terminate(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
+
+    // Routines made in this process so far (one heap allocation each).
+    static uint64_t framesMade() { return framesMade_; }
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
@@ -55,6 +69,7 @@ public:
 
 private:
     Handle handle_;
+    static inline uint64_t framesMade_ = 0;
 };
 
 struct WaitSeconds {

@@ -128,6 +128,69 @@ BuiltTree SceneBuilder::buildTemplate(std::string_view name, LoadContext* outer,
     return tree;
 }
 
+const SceneBuilder::PreparedTemplate& SceneBuilder::prepared(std::string_view name) {
+    auto it = prepared_.find(name);
+    if (it != prepared_.end()) return it->second;
+    PreparedTemplate p;
+    std::vector<std::pair<const Component*, const FieldInfo*>> loaded;
+    fieldsLoaded_ = &loaded;
+    struct StopRecording {
+        SceneBuilder& b;
+        ~StopRecording() { b.fieldsLoaded_ = nullptr; }
+    } stop{*this};
+    p.tree = buildTemplate(name);
+    for (const auto& o : p.tree.objects)
+        for (const auto& c : o->components()) {
+            PreparedTemplate::PreparedComponent& pc = p.components.emplace_back();
+            pc.type = world_.registry().find(c->typeName());
+            for (const auto& [component, field] : loaded)
+                if (component == c.get() && std::find(pc.fieldsSet.begin(), pc.fieldsSet.end(),
+                                                      field) == pc.fieldsSet.end())
+                    pc.fieldsSet.push_back(field);
+        }
+    return prepared_.emplace(std::string(name), std::move(p)).first->second;
+}
+
+BuiltTree SceneBuilder::copyTemplate(std::string_view name) {
+    const PreparedTemplate& p = prepared(name);
+    const auto& originals = p.tree.objects;
+    BuiltTree copy;
+    copy.objects.reserve(originals.size());
+    for (const auto& original : originals) {
+        auto& o = *copy.objects.emplace_back(std::make_unique<GameObject>(world_, original->name));
+        o.tag = original->tag;
+        o.layer = original->layer;
+        o.activeSelf_ = original->activeSelf_;
+        o.surviveLoads_ = original->surviveLoads_;
+        o.transform.setLocalPosition(original->transform.localPosition());
+        o.transform.setLocalRotation(original->transform.localRotation());
+        o.transform.setLocalScale(original->transform.localScale());
+        o.children_.reserve(original->children_.size());
+        o.components_.reserve(original->components_.size());
+    }
+    const CopyMap map(originals, copy.objects);
+    size_t next = 0;
+    for (size_t i = 0; i < originals.size(); ++i) {
+        GameObject& o = *copy.objects[i];
+        for (GameObject* child : originals[i]->children_)
+            map.counterpart(child)->setParent(&o, false);
+        for (const auto& original : originals[i]->components_) {
+            const PreparedTemplate::PreparedComponent& pc = p.components[next++];
+            Component& c = o.addComponent(pc.type->make(), pc.type->name);
+            c.startOrder_ = original->startOrder_;
+            c.enabled_ = original->enabled_;
+        }
+    }
+    // Once every component is there: a reference may name one further down the tree.
+    next = 0;
+    for (size_t i = 0; i < originals.size(); ++i)
+        for (size_t k = 0; k < originals[i]->components_.size(); ++k)
+            for (const FieldInfo* field : p.components[next++].fieldsSet)
+                field->copy(*copy.objects[i]->components_[k], *originals[i]->components_[k], map);
+    copy.roots.push_back(map.counterpart(p.tree.roots.front()));
+    return copy;
+}
+
 void SceneBuilder::loadFields(Component& c, const TypeInfo& info, const nlohmann::json& fields,
                               const std::string& where, LoadContext& ctx) {
     for (auto& [key, value] : fields.items()) {
@@ -145,6 +208,7 @@ void SceneBuilder::loadFields(Component& c, const TypeInfo& info, const nlohmann
         ctx.where += '.';
         ctx.where += key;
         field->load(c, value, ctx);
+        if (fieldsLoaded_) fieldsLoaded_->emplace_back(&c, field);
     }
 }
 

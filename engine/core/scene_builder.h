@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,7 @@ class World;
 class LoadContext;
 class Component;
 struct TypeInfo;
+struct FieldInfo;
 
 struct BuiltTree {
     std::vector<std::unique_ptr<GameObject>> objects;  // parents before children
@@ -51,10 +53,27 @@ public:
     BuiltTree buildScene(std::string_view sceneName);
     BuiltTree buildSceneJson(const nlohmann::json& scene, const std::string& file);
     BuiltTree buildTemplate(std::string_view templateName);
+    // The objects of a spawn: a copy of the template's prepared tree, which is built
+    // from the file at the first spawn and kept for the world's life. The copy is what
+    // buildTemplate would give (names, fields, references inside the template, order),
+    // without reading the file's form again. Throws as buildTemplate does.
+    BuiltTree copyTemplate(std::string_view templateName);
     // False only when there is no such file; a template that is there but broken throws.
     bool templateExists(std::string_view templateName);
 
 private:
+    // A template built once and never put in the world, with what its files set on
+    // each component (in tree order: objects, then their components), which a spawn
+    // copies.
+    struct PreparedTemplate {
+        struct PreparedComponent {
+            const TypeInfo* type = nullptr;
+            std::vector<const FieldInfo*> fieldsSet;  // once each, in the order first set
+        };
+        BuiltTree tree;
+        std::vector<PreparedComponent> components;
+    };
+    const PreparedTemplate& prepared(std::string_view name);
     const nlohmann::json& templateJson(std::string_view name);
     const std::string& templateFile(std::string_view name);
     GameObject* buildObject(const nlohmann::json& j, const std::string& where, GameObject* parent,
@@ -74,6 +93,9 @@ private:
     std::map<std::string, nlohmann::json, std::less<>> templates_;
     std::map<std::string, std::string, std::less<>> templateFiles_;  // as messages name them
     std::vector<std::string> templateStack_;  // guards against a template that holds itself
+    std::map<std::string, PreparedTemplate, std::less<>> prepared_;
+    // While a template is being prepared: every field loaded, with its component.
+    std::vector<std::pair<const Component*, const FieldInfo*>>* fieldsLoaded_ = nullptr;
 };
 
 }  // namespace engine

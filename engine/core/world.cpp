@@ -20,6 +20,30 @@ struct World::StagedScene {
     BuiltTree tree;
 };
 
+// What a spawn allocates, from its copy of the template to the onStart of what it made,
+// goes to spawnCounts(); a spawn within a spawn is part of the outer one.
+class World::SpawnCost {
+public:
+    explicit SpawnCost(World& world) : world_(world) {
+        if (world_.spawnDepth_++ > 0) return;
+        allocations_ = world_.allocations_ ? world_.allocations_() : 0;
+        routineFrames_ = Routine::framesMade();
+    }
+    ~SpawnCost() {
+        if (--world_.spawnDepth_ > 0) return;
+        if (world_.allocations_)
+            world_.spawnCounts_.allocations += world_.allocations_() - allocations_;
+        world_.spawnCounts_.routineFrames += Routine::framesMade() - routineFrames_;
+    }
+    SpawnCost(const SpawnCost&) = delete;
+    SpawnCost& operator=(const SpawnCost&) = delete;
+
+private:
+    World& world_;
+    uint64_t allocations_ = 0;
+    uint64_t routineFrames_ = 0;
+};
+
 World::World(const TypeRegistry& registry, Project project)
     : registry_(registry), project_(std::move(project)) {
     for (size_t i = 0; i < parts_.size(); ++i)
@@ -29,6 +53,8 @@ World::World(const TypeRegistry& registry, Project project)
     objects_.reserve(256);
     components_.reserve(1024);
     pendingStart_.reserve(256);
+    startBatch_.reserve(256);
+    delayedRemovals_.reserve(256);
     routines_.reserve(256);
     g_current = this;
 }
@@ -104,17 +130,24 @@ void World::runFixedSteps() {
 }
 
 void World::runPendingStarts() {
+    const auto startsEarlier = [](const Component* a, const Component* b) {
+        return a->startOrder_ < b->startOrder_;
+    };
     while (!pendingStart_.empty()) {
         startBatch_.swap(pendingStart_);
-        if (startBatch_.size() > 1)
-            std::stable_sort(startBatch_.begin(), startBatch_.end(),
-                             [](const Component* a, const Component* b) {
-                                 return a->startOrder_ < b->startOrder_;
-                             });
+        // Sorting only when the orders differ: a stable sort takes a buffer from the
+        // heap, and most batches (a shot's, an effect's) are in order already.
+        if (!std::is_sorted(startBatch_.begin(), startBatch_.end(), startsEarlier))
+            std::stable_sort(startBatch_.begin(), startBatch_.end(), startsEarlier);
         for (Component* c : startBatch_) {
             if (c->started_ || c->removed_ || !c->active_) continue;
             c->started_ = true;
-            c->onStart();
+            if (c->spawned_) {
+                SpawnCost cost(*this);
+                c->onStart();
+            } else {
+                c->onStart();
+            }
         }
         startBatch_.clear();
     }
@@ -124,6 +157,13 @@ void World::runPendingStarts() {
 
 void World::createComponent(Component& c) {
     if (c.removed_) return;
+    // One that comes into play after its scene's load (its object first shown then, or
+    // the component added in play) costs, up to its onStart, what a spawn's would.
+    std::optional<SpawnCost> cost;
+    if (!c.created_ && !committing_ && spawnDepth_ == 0) {
+        c.spawned_ = true;
+        cost.emplace(*this);
+    }
     if (!c.created_) {
         c.created_ = true;
         c.onCreated();
@@ -275,13 +315,17 @@ GameObject* World::spawnWithOwnRotation(std::string_view templateName, Vec3 posi
 
 GameObject* World::spawnTemplate(std::string_view templateName, Vec3 position,
                                  std::optional<Quat> rotation, GameObject* parent) {
+    ++spawnCounts_.spawns;
+    SpawnCost cost(*this);
     BuiltTree tree;
     try {
-        tree = builder_->buildTemplate(templateName);
+        tree = builder_->copyTemplate(templateName);
     } catch (const ContentError& e) {
         refuse(e.what());
         return nullptr;
     }
+    for (auto& o : tree.objects)
+        for (auto& c : o->components_) c->spawned_ = true;
     GameObject* root = tree.roots.front();
     if (parent) root->setParent(parent, false);
     root->transform.setPosition(position);
@@ -417,6 +461,7 @@ void World::refuse(const std::string& message) {
 }
 
 bool World::stageScene(std::string_view name, int index, std::unique_ptr<StagedScene>& out) {
+    ++sceneLoads_;
     std::string sceneName(name);
     if (index >= 0) {
         if (index >= static_cast<int>(project_.scenes.size())) {
@@ -447,6 +492,7 @@ bool World::stageScene(std::string_view name, int index, std::unique_ptr<StagedS
 }
 
 void World::commitScene(StagedScene& staged) {
+    ++sceneLoads_;
     for (auto& part : parts_)
         if (part) part->beforeSceneChange();
     for (auto& o : objects_)
@@ -456,8 +502,10 @@ void World::commitScene(StagedScene& staged) {
     sceneIndex_ = staged.index;
     std::vector<GameObject*> roots = staged.tree.roots;
     adopt(staged.tree.objects);
+    committing_ = true;
     for (GameObject* r : roots)
         if (!r->removed_) r->refreshActive(true);
+    committing_ = false;
 }
 
 bool World::loadSceneNow(std::string_view name) {
@@ -469,6 +517,7 @@ bool World::loadSceneNow(std::string_view name) {
 }
 
 bool World::loadSceneText(std::string_view json, std::string_view name) {
+    ++sceneLoads_;
     StagedScene staged;
     staged.name = std::string(name);
     try {

@@ -109,6 +109,8 @@ public:
     int sceneBuildIndex() const { return sceneIndex_; }
     // Keeps the object (a root) and its children across scene loads.
     void keepAcrossLoads(GameObject& object);
+    // How many times a scene was read or put in place so far, refused ones included.
+    uint64_t sceneLoads() const { return sceneLoads_; }
     // The last error of a refused scene or template, as logged.
     const std::string& lastError() const { return lastError_; }
 
@@ -158,6 +160,21 @@ public:
         return shown_.of<T>(components_);
     }
 
+    // ---- what spawns cost (the timedemo reports it)
+    struct SpawnCounts {
+        uint64_t spawns = 0;       // templates spawned, refused ones included
+        uint64_t allocations = 0;  // heap allocations they made (up to and with the
+                                   // onStart of what they made), with a counter set,
+                                   // and those of objects first shown in play
+
+        uint64_t routineFrames = 0;  // routines started by their hooks, among those
+    };
+    // Counts the heap allocations of every spawn (the template copied, its objects
+    // taken in, shown, created and started) with `allocations`, the process's running count of
+    // them; a program that does not count them sets none.
+    void countSpawnAllocationsWith(uint64_t (*allocations)()) { allocations_ = allocations; }
+    const SpawnCounts& spawnCounts() const { return spawnCounts_; }
+
     // ---- used by the engine's own parts
     void startRoutine(Component& owner, Routine routine);
     void stopRoutines(const Component& owner);
@@ -176,6 +193,7 @@ private:
         bool cancelled = false;
     };
     struct StagedScene;
+    class SpawnCost;
 
     GameObject* spawnTemplate(std::string_view templateName, Vec3 position,
                               std::optional<Quat> rotation, GameObject* parent);
@@ -236,6 +254,12 @@ private:
     };
     std::vector<BackgroundLoad> backgroundLoads_;
     std::string lastError_;
+    uint64_t sceneLoads_ = 0;
+    uint64_t (*allocations_)() = nullptr;
+    SpawnCounts spawnCounts_;
+    int spawnDepth_ = 0;
+    bool committing_ = false;  // a scene's objects are being shown as it is put in place  // a
+                               // spawn's hooks may spawn: the outermost one counts
 };
 
 }  // namespace engine

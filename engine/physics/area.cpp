@@ -141,7 +141,7 @@ AreaPlacement Area::placement(Vec2 origin) const {
     // first: far from the world's origin, an area on its body's own object stays
     // exactly where it is instead of jittering by a float's rounding.
     Vec3 p = t.position();
-    Vec3 d = r * Vec3(offset).scaled(s);
+    Vec3 d = r * Vec3(offset_).scaled(s);
     Vec2 center{(p.x - origin.x) + d.x, (p.y - origin.y) + d.y};
     return {center, fromB2(ax), fromB2(ay), {std::fabs(s.x), std::fabs(s.y)}};
 }
@@ -159,10 +159,11 @@ int Area::localParts(std::span<ShapePart, kMaxParts> out) const {
 
 void Area::createFixtures(b2Body* target, std::span<const ShapePart> parts) {
     inputsKnown_ = false;
-    builtTrigger_ = isTrigger;
+    syncedStamp_ = kNoStamp;
+    builtTrigger_ = isTrigger_;
     builtLayer_ = gameObject().layer;
-    builtFriction_ = friction;
-    builtBounciness_ = bounciness;
+    builtFriction_ = friction_;
+    builtBounciness_ = bounciness_;
     for (size_t i = 0; i < parts.size(); ++i) {
         b2CircleShape circle;
         b2PolygonShape box;
@@ -176,10 +177,10 @@ void Area::createFixtures(b2Body* target, std::span<const ShapePart> parts) {
         }
         // Triggers weigh nothing: a pickup area on the character must not move its
         // centre of mass.
-        d.density = isTrigger ? 0.0f : 1.0f;
-        d.friction = friction;
-        d.restitution = bounciness;
-        d.isSensor = isTrigger;
+        d.density = isTrigger_ ? 0.0f : 1.0f;
+        d.friction = friction_;
+        d.restitution = bounciness_;
+        d.isSensor = isTrigger_;
         d.userData.pointer = reinterpret_cast<uintptr_t>(this);
         fixtures_[i] = target->CreateFixture(&d);
         built_[i] = parts[i];
@@ -206,6 +207,12 @@ void Area::reshapeFixtures(std::span<const ShapePart> parts) {
 }
 
 void Area::sync() {
+    // The common case, every step for every area: nothing moved it, no field was set
+    // (a setter clears syncedStamp_) and its layer is the same.
+    const uint64_t stamp = gameObject().transform.poseStamp();
+    if (stamp == syncedStamp_ && gameObject().layer == builtLayer_) return;
+    syncedStamp_ = stamp;  // new fixtures made below reset it: checked afresh next step
+
     if (!stillOnBody()) {
         // Reparented: onto another body, or still static with a new parent.
         if (gameObject().getComponentInParent<Body>() != body_) {
@@ -223,22 +230,23 @@ void Area::sync() {
             lastRotation_ = t.rotation();
         }
     }
-    // The common case, every step for every area: nothing changed.
+    // Moved, but on its body's own object (or static): only the scale can matter.
     bool ownFrame = &bodyObject() == &gameObject();
     Vec3 scale = transform().lossyScale();
-    if (ownFrame && inputsKnown_ && scale == builtScale_ && offset == builtOffset_ &&
-        shapeFields() == builtFields_ && isTrigger == builtTrigger_ &&
-        gameObject().layer == builtLayer_ && friction == builtFriction_ &&
-        bounciness == builtBounciness_)
+    if (ownFrame && inputsKnown_ && scale == builtScale_ && offset_ == builtOffset_ &&
+        shapeFields() == builtFields_ && isTrigger_ == builtTrigger_ &&
+        gameObject().layer == builtLayer_ && friction_ == builtFriction_ &&
+        bounciness_ == builtBounciness_)
         return;
     inputsKnown_ = ownFrame;
     builtScale_ = scale;
-    builtOffset_ = offset;
+    builtOffset_ = offset_;
     builtFields_ = shapeFields();
 
     std::array<ShapePart, kMaxParts> parts;
     auto now = std::span(parts).first(static_cast<size_t>(localParts(parts)));
-    bool sameFixtures = static_cast<int>(now.size()) == fixtureCount_ && isTrigger == builtTrigger_;
+    bool sameFixtures =
+        static_cast<int>(now.size()) == fixtureCount_ && isTrigger_ == builtTrigger_;
     bool sameShape = sameFixtures;
     for (size_t i = 0; sameFixtures && i < now.size(); ++i) {
         sameFixtures = now[i].kind == built_[i].kind;
@@ -256,15 +264,19 @@ void Area::sync() {
         builtLayer_ = gameObject().layer;
         for (int i = 0; i < fixtureCount_; ++i) fixtures_[i]->Refilter();
     }
-    if (friction != builtFriction_ || bounciness != builtBounciness_) {
+    if (friction_ != builtFriction_ || bounciness_ != builtBounciness_) {
         // Contacts already in progress keep the old values.
-        builtFriction_ = friction;
-        builtBounciness_ = bounciness;
+        builtFriction_ = friction_;
+        builtBounciness_ = bounciness_;
         for (int i = 0; i < fixtureCount_; ++i) {
-            fixtures_[i]->SetFriction(friction);
-            fixtures_[i]->SetRestitution(bounciness);
+            fixtures_[i]->SetFriction(friction_);
+            fixtures_[i]->SetRestitution(bounciness_);
         }
     }
+}
+
+void Area::followBody(uint64_t before, uint64_t after) {
+    if (syncedStamp_ == before && &bodyObject() == &gameObject()) syncedStamp_ = after;
 }
 
 Bounds Area::bounds() const {

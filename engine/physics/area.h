@@ -15,6 +15,7 @@
 // A body sliding along a row of separate boxes snags on their joins (Box2D meets each
 // box's corner): make a run of terrain one area.
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/component.h"
@@ -27,6 +28,7 @@ namespace engine {
 
 class Body;
 class Physics;
+class TypeRegistry;
 
 // A world-space box around an area.
 struct Bounds {
@@ -59,10 +61,28 @@ public:
 
     ~Area() override;
 
-    Vec2 offset;
-    bool isTrigger = false;
-    float friction = 0.4f;
-    float bounciness = 0;
+    // Where the shape sits in the object's space, whether it is a trigger, and its
+    // surface; a change takes effect at the next physics step.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset) {
+        offset_ = offset;
+        fieldsChanged();
+    }
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        fieldsChanged();
+    }
+    float friction() const { return friction_; }
+    void setFriction(float friction) {
+        friction_ = friction;
+        fieldsChanged();
+    }
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float bounciness) {
+        bounciness_ = bounciness;
+        fieldsChanged();
+    }
 
     // The Body it moves with, or nullptr for a static area.
     Body* attachedBody() const { return body_; }
@@ -81,13 +101,17 @@ protected:
     // The pieces of the shape placed as `at` says, at most kMaxParts; returns how many.
     virtual int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const = 0;
     // The shape's own fields (size, radius, direction), so that a physics step can tell
-    // at a glance that nothing changed.
+    // what changed.
     virtual std::array<float, 3> shapeFields() const = 0;
+    // Every setter of a field says so: the next physics step brings the fixtures up to
+    // date. Steps where nothing was set and nothing moved leave the area alone.
+    void fieldsChanged() { syncedStamp_ = kNoStamp; }
 
 private:
     friend class Body;
     friend class Physics;
     friend class ContactEvents;
+    friend void registerPhysicsTypes(TypeRegistry& r);
 
     // Into the world (fixtures, and a place in Physics' list) and out of it.
     void attach();
@@ -103,6 +127,9 @@ private:
     void bodyGone();
     // Brings the fixtures up to date with the fields, the transforms and the layer.
     void sync();
+    // Its body's object, the area's own, was moved by the physics step alone (its pose
+    // stamp went from `before` to `after`): a shape in the body's frame is unchanged.
+    void followBody(uint64_t before, uint64_t after);
     AreaPlacement placement(Vec2 origin) const;
     // The parts in the frame of the object that carries the body, as Box2D wants them.
     int localParts(std::span<ShapePart, kMaxParts> out) const;
@@ -111,6 +138,11 @@ private:
     void destroyFixtures();
     GameObject& bodyObject() const;
     bool stillOnBody() const;
+
+    Vec2 offset_;
+    bool isTrigger_ = false;
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
 
     bool attached_ = false;
     Body* body_ = nullptr;               // the Body it is bound to, or nullptr
@@ -128,6 +160,10 @@ private:
     Vec3 builtScale_;
     Vec2 builtOffset_;
     std::array<float, 3> builtFields_{};
+    // The object's pose stamp when the fixtures were last brought up to date with the
+    // fields, the layer and the transforms; kNoStamp before that, and once a field is set.
+    static constexpr uint64_t kNoStamp = UINT64_MAX;
+    uint64_t syncedStamp_ = kNoStamp;
     size_t index_ = 0;   // in Physics::areas_
     Vec3 lastPosition_;  // the own static body's object pose as last synced
     Quat lastRotation_;

@@ -118,11 +118,15 @@ void Body::rememberPose() {
     lastPosition_ = transform().position();
     lastRotation_ = transform().rotation();
     lastAngle_ = body_ ? body_->GetAngle() : 0.0f;
+    lastStamp_ = transform().poseStamp();
 }
 
 void Body::pushPose() {
     if (!body_ || !body_->IsEnabled()) return;
     Transform& t = transform();
+    const uint64_t stamp = t.poseStamp();
+    if (stamp == lastStamp_) return;  // nothing set it since physics last saw it
+    lastStamp_ = stamp;
     if (t.position() == lastPosition_ && t.rotation() == lastRotation_) return;
     b2Transform pose = planarPose(t);
     body_->SetTransform(pose.p, pose.q.GetAngle());
@@ -133,12 +137,17 @@ void Body::pushPose() {
 void Body::pullPose() {
     if (!body_ || !body_->IsEnabled() || type_ == BodyType::Static) return;
     Transform& t = transform();
+    const uint64_t seen = lastStamp_;
+    const bool movedByCode = t.poseStamp() != seen;
     b2Vec2 p = body_->GetPosition();
-    Vec3 old = t.position();
+    Vec3 old = movedByCode ? t.position() : lastPosition_;
     if (p.x != old.x || p.y != old.y) t.setPosition({p.x, p.y, old.z});
     float angle = body_->GetAngle();
     if (angle != lastAngle_) t.setRotation(turnedAboutZ(t.rotation(), angle - lastAngle_));
     rememberPose();
+    // Only the step moved the object: the areas on it keep their shapes.
+    if (!movedByCode)
+        for (Area* a : areas_) a->followBody(seen, lastStamp_);
 }
 
 void Body::setBodyType(BodyType type) {

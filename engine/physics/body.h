@@ -19,6 +19,7 @@
 //    move less per step than its own size plus its target's.
 //  - A sleeping body misses areas that code moves onto it, so bodies never sleep unless
 //    the scene sets "canSleep".
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -131,7 +132,8 @@ private:
     std::vector<Area*> areas_;  // attached to this body
     Vec3 lastPosition_;         // the object's world pose as physics last saw it
     Quat lastRotation_;
-    float lastAngle_ = 0;  // the body's angle when the pose was last synced
+    uint64_t lastStamp_ = UINT64_MAX;  // its pose stamp then
+    float lastAngle_ = 0;              // the body's angle when the pose was last synced
 };
 
 }  // namespace engine

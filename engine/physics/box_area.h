@@ -7,11 +7,19 @@ namespace engine {
 
 class BoxArea : public Area {
 public:
-    Vec2 size{1, 1};
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) {
+        size_ = size;
+        fieldsChanged();
+    }
 
 protected:
     int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const override;
-    std::array<float, 3> shapeFields() const override { return {size.x, size.y, 0}; }
+    std::array<float, 3> shapeFields() const override { return {size_.x, size_.y, 0}; }
+
+private:
+    friend void registerPhysicsTypes(TypeRegistry& r);
+    Vec2 size_{1, 1};
 };
 
 }  // namespace engine

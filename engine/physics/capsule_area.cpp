@@ -7,8 +7,8 @@
 namespace engine {
 
 int CapsuleArea::shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const {
-    Vec2 s{std::fabs(size.x) * at.scale.x, std::fabs(size.y) * at.scale.y};
-    bool vertical = direction == CapsuleDirection::Vertical;
+    Vec2 s{std::fabs(size_.x) * at.scale.x, std::fabs(size_.y) * at.scale.y};
+    bool vertical = direction_ == CapsuleDirection::Vertical;
     float radius = (vertical ? s.x : s.y) * 0.5f;
     float reach = (vertical ? s.y : s.x) * 0.5f - radius;  // centre to each end circle's centre
     if (reach <= b2_linearSlop) {

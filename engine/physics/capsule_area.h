@@ -21,14 +21,27 @@ struct FieldCodec<CapsuleDirection> {
 
 class CapsuleArea : public Area {
 public:
-    Vec2 size{0.5f, 1};
-    CapsuleDirection direction = CapsuleDirection::Vertical;
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size) {
+        size_ = size;
+        fieldsChanged();
+    }
+    CapsuleDirection direction() const { return direction_; }
+    void setDirection(CapsuleDirection direction) {
+        direction_ = direction;
+        fieldsChanged();
+    }
 
 protected:
     int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const override;
     std::array<float, 3> shapeFields() const override {
-        return {size.x, size.y, static_cast<float>(direction)};
+        return {size_.x, size_.y, static_cast<float>(direction_)};
     }
+
+private:
+    friend void registerPhysicsTypes(TypeRegistry& r);
+    Vec2 size_{0.5f, 1};
+    CapsuleDirection direction_ = CapsuleDirection::Vertical;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 int CircleArea::shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const {
     out[0] = {
-        ShapePart::Circle, at.center, 0, {}, std::fabs(radius) * std::max(at.scale.x, at.scale.y)};
+        ShapePart::Circle, at.center, 0, {}, std::fabs(radius_) * std::max(at.scale.x, at.scale.y)};
     return 1;
 }
 

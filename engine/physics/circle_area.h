@@ -7,11 +7,19 @@ namespace engine {
 
 class CircleArea : public Area {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        fieldsChanged();
+    }
 
 protected:
     int shapeParts(const AreaPlacement& at, std::span<ShapePart, kMaxParts> out) const override;
-    std::array<float, 3> shapeFields() const override { return {radius, 0, 0}; }
+    std::array<float, 3> shapeFields() const override { return {radius_, 0, 0}; }
+
+private:
+    friend void registerPhysicsTypes(TypeRegistry& r);
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

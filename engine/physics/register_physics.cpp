@@ -10,17 +10,14 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-TypeBuilder<T> areaFields(TypeBuilder<T> b) {
-    return b.worldField("offset", static_cast<Vec2 T::*>(&Area::offset))
-        .field("isTrigger", static_cast<bool T::*>(&Area::isTrigger))
-        .field("friction", static_cast<float T::*>(&Area::friction))
-        .field("bounciness", static_cast<float T::*>(&Area::bounciness));
-}
-}  // namespace
-
 void registerPhysicsTypes(TypeRegistry& r) {
+    // The fields every kind of area has.
+    auto areaFields = []<class T>(TypeBuilder<T> b) {
+        return b.worldField("offset", static_cast<Vec2 T::*>(&Area::offset_))
+            .field("isTrigger", static_cast<bool T::*>(&Area::isTrigger_))
+            .field("friction", static_cast<float T::*>(&Area::friction_))
+            .field("bounciness", static_cast<float T::*>(&Area::bounciness_));
+    };
     r.setWorldPart(WorldPartSlot::Physics, [](World& w) { return std::make_unique<Physics>(w); });
     r.add<Body>("Body")
         .field("bodyType", &Body::type_)
@@ -34,11 +31,11 @@ void registerPhysicsTypes(TypeRegistry& r) {
         .field("bullet", &Body::bullet_)
         .field("simulated", &Body::simulated_)
         .field("canSleep", &Body::canSleep_);
-    areaFields(r.add<BoxArea>("BoxArea")).worldField("size", &BoxArea::size);
-    areaFields(r.add<CircleArea>("CircleArea")).worldField("radius", &CircleArea::radius);
+    areaFields(r.add<BoxArea>("BoxArea")).worldField("size", &BoxArea::size_);
+    areaFields(r.add<CircleArea>("CircleArea")).worldField("radius", &CircleArea::radius_);
     areaFields(r.add<CapsuleArea>("CapsuleArea"))
-        .worldField("size", &CapsuleArea::size)
-        .field("direction", &CapsuleArea::direction);
+        .worldField("size", &CapsuleArea::size_)
+        .field("direction", &CapsuleArea::direction_);
 }
 
 }  // namespace engine

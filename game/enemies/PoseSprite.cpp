@@ -1,5 +1,7 @@
 #include "game/enemies/PoseSprite.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 
 namespace game {
@@ -7,6 +9,9 @@ namespace game {
 void PoseSprite::onStart() {
     animator_ = gameObject().getComponentInParent<engine::Animator>();
     renderer_ = gameObject().getComponent<engine::SpriteRenderer>();
+    // Room for either drawing's name, so that switching in play never allocates.
+    if (engine::SpriteRenderer* r = renderer_.get())
+        r->sprite.reserve(std::max(idleSprite.size(), attackSprite.size()));
 }
 
 void PoseSprite::onFrame() {

@@ -80,7 +80,7 @@ void WaveSpawner::waveCompleted() {
 }
 
 engine::Routine WaveSpawner::SpawnWave(Wave wave) {
-    engine::Log::info("Spawning Wave: " + wave.name);
+    engine::Log::info({"Spawning Wave: ", wave.name});
     state = SpawnState::SPAWNING;
     for (int i = 0; i < wave.count; ++i) {
         SpawnEnemy(wave.enemy);
@@ -90,7 +90,7 @@ engine::Routine WaveSpawner::SpawnWave(Wave wave) {
 }
 
 void WaveSpawner::SpawnEnemy(const engine::TemplateRef& enemy) {
-    engine::Log::info("Spawning Enemy: " + enemy.name);
+    engine::Log::info({"Spawning Enemy: ", enemy.name});
     const int n = static_cast<int>(spawnPoints.size());
     engine::GameObject* point = spawnPoints[engine::Random::range(0, n - 1)].get();
     if (!point || !enemy) return;

@@ -72,7 +72,9 @@ TEST(Timedemo, PlaysTheCommittedDemoAndPrintsOneLine) {
     ASSERT_TRUE(std::regex_search(
         r.out, m,
         std::regex(R"(timedemo: (\d+) frames in [0-9.]+ s, \d+ fps, worst frame [0-9.]+ ms, )"
-                   R"([0-9.]+ allocations per steady frame, peak [0-9.]+ MB\n)")))
+                   R"([0-9.]+ allocations per steady frame, peak [0-9.]+ MB; of those )"
+                   R"(allocations, \d+ in all outside spawns and routines, )"
+                   R"([0-9.]+ per spawn \([0-9.]+ spawns per steady frame\)\n)")))
         << r.out;
     EXPECT_EQ(m[1], "3901");  // the demo's last event is at 65 s
     // The exit took the character back to the snack stages, whose hub starts the

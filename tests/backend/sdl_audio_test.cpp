@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -15,6 +17,7 @@
 #include "engine/backend/sdl/synth.h"
 #include "engine/core/content_error.h"
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "support/temp_dir.h"
 #include "support/world_fixture.h"
 
@@ -106,6 +109,81 @@ TEST(SoundBank, EveryShippedClipLoadsAndBadNamesAreRefusedOnce) {
     EXPECT_NE(engine::Log::lines()[1].text.find("not a plain name"), std::string::npos);
     EXPECT_NE(engine::Log::lines()[2].text.find("missing.json"), std::string::npos);
     EXPECT_NE(engine::Log::lines()[3].text.find("expected a plain file name"), std::string::npos);
+}
+
+// A WAV file of another rate and channel count plays at the bank's rate in one channel,
+// its level kept: a quarter of a second of stereo at 24 kHz, the left channel at half
+// scale and the right at a quarter, is a quarter of a second at 48 kHz at three eighths.
+TEST(SoundBank, AWavFileIsConvertedToTheBanksFormat) {
+    constexpr int kFileRate = 24000, kFrames = kFileRate / 4;
+    std::string wav;
+    auto put = [&wav](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const uint32_t dataBytes = kFrames * 2 * 2;
+    wav += "RIFF";
+    put(36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(2, 2);  // channels
+    put(kFileRate, 4);
+    put(kFileRate * 4, 4);  // bytes a second
+    put(4, 2);              // bytes a frame
+    put(16, 2);             // bits a sample
+    wav += "data";
+    put(dataBytes, 4);
+    for (int i = 0; i < kFrames; ++i) {
+        put(16384, 2);
+        put(8192, 2);
+    }
+    testsupport::TempDir dir;
+    dir.write("sounds/tone.wav", wav);
+    dir.write("sounds/tone.json", R"({"file": "tone.wav"})");
+    engine::SoundBank bank(dir.path() / "sounds", kRate);
+    const engine::SoundClip* clip = bank.find("tone");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(static_cast<double>(clip->samples.size()), kRate / 4, kRate / 100);
+    const double middle = clip->samples[clip->samples.size() / 2] / engine::SoundClip::kFullScale;
+    EXPECT_NEAR(middle, 0.375, 0.01);
+}
+
+// The window reads every clip on a thread of its own while it starts: the bank then
+// holds what reading each on first use gives, refusals logged once as there, and a clip
+// asked for before the reading began stays the one a voice may be playing.
+TEST(SoundBank, ClipsReadInTheBackgroundAreThoseReadOnFirstUse) {
+    testsupport::TempDir dir;
+    dir.write("sounds/broken.json", R"({"wave": "saw"})");
+    dir.write("sounds/beep.json", R"({"wave": "square", "from": 880, "to": 440, "ms": 60})");
+    std::filesystem::copy(std::filesystem::path(GAME_ASSETS_DIR) / "sounds/music_menu.json",
+                          dir.path() / "sounds/music_menu.json");
+    const char* asked[] = {"beep", "broken", "music_menu", "missing", "broken"};
+    auto play = [&](engine::SoundBank& bank) {
+        std::vector<std::vector<int16_t>> heard;
+        for (const char* name : asked) {
+            const engine::SoundClip* clip = bank.find(name);
+            heard.push_back(clip ? clip->samples : std::vector<int16_t>{});
+        }
+        std::vector<std::string> log;
+        for (const auto& line : engine::Log::lines()) log.push_back(line.text);
+        engine::Log::clear();
+        return std::pair(heard, log);
+    };
+    engine::Log::setSink({});
+    engine::Log::clear();
+    engine::SoundBank onFirstUse(dir.path() / "sounds", kRate);
+    const auto [firstUseClips, firstUseLog] = play(onFirstUse);
+    ASSERT_EQ(firstUseLog.size(), 2u);  // broken once, missing once
+
+    engine::SoundBank inBackground(dir.path() / "sounds", kRate);
+    const engine::SoundClip* early = inBackground.find("beep");
+    ASSERT_NE(early, nullptr);
+    inBackground.startLoadingAll();
+    const auto [backgroundClips, backgroundLog] = play(inBackground);
+    EXPECT_EQ(inBackground.find("beep"), early);
+    EXPECT_EQ(backgroundClips, firstUseClips);
+    EXPECT_EQ(backgroundLog, firstUseLog);
+    EXPECT_GT(backgroundClips[2].size(), static_cast<size_t>(kRate));  // the music is there
 }
 
 // The mixer on SDL's dummy device, held: the test pulls the sound itself, so a clip

@@ -1,4 +1,5 @@
 // Bodies and areas: falling, resting, body types, mass, poses both ways, shapes and scale.
+#include <cctype>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -160,6 +161,105 @@ TEST_F(PhysicsBody, ScaleChangedByCodeResizesTheAreaAtTheNextStep) {
     EXPECT_NEAR(b.center().x, 1 - 3, 1e-4) << "a negative scale mirrors the offset";
     EXPECT_NEAR(b.center().y, 1, 1e-4);
 }
+
+// An area in a world that has run a while, where nothing changed for several steps,
+// then one change by code: the next step puts the area where the change says.
+struct AreaChangeCase {
+    const char* what;
+    const char* area;  // "Holder/Sign" (static) or "Mover/Arm" (on Mover's body)
+    void (*change)(engine::World&);
+    Vec2 center, size;
+};
+
+class PhysicsAreaChange : public PhysicsBody,
+                          public ::testing::WithParamInterface<AreaChangeCase> {};
+
+TEST_P(PhysicsAreaChange, ReachesTheAreaAtTheNextStep) {
+    const AreaChangeCase& c = GetParam();
+    // Other comes first: an object made before the area is what a reparent must not
+    // hide behind.
+    loadInline(R"({"objects": [
+        {"name": "Other", "position": [10, 5]},
+        {"name": "Holder", "position": [0, 5], "children": [
+            {"name": "Sign", "position": [2, 0], "components": [{"type": "BoxArea"}]}]},
+        {"name": "Mover", "position": [-5, 5], "components": [{"type": "Body", "gravityScale": 0}],
+         "children": [{"name": "Arm", "position": [1, 0], "components": [{"type": "BoxArea"}]}]}]})");
+    frames(5);
+    c.change(*world);
+    world->step(engine::Time::kFixedStep);
+    engine::Bounds b = object(c.area).getComponent<engine::BoxArea>()->bounds();
+    EXPECT_NEAR(b.center().x, c.center.x, 0.03f) << c.what;
+    EXPECT_NEAR(b.center().y, c.center.y, 0.03f) << c.what;
+    EXPECT_NEAR(b.size().x, c.size.x, 0.03f) << c.what;
+    EXPECT_NEAR(b.size().y, c.size.y, 0.03f) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodeChanges, PhysicsAreaChange,
+    ::testing::Values(
+        AreaChangeCase{"nothing changed", "Holder/Sign", [](engine::World&) {}, {2, 5}, {1, 1}},
+        AreaChangeCase{"its parent moved",
+                       "Holder/Sign",
+                       [](engine::World& w) {
+                           w.find("Holder")->transform.setPosition({0, 8, 0});
+                       },
+                       {2, 8},
+                       {1, 1}},
+        AreaChangeCase{"its parent turned a quarter",
+                       "Holder/Sign",
+                       [](engine::World& w) {
+                           w.find("Holder")->transform.setEulerAngles({0, 0, 90});
+                       },
+                       {0, 7},
+                       {1, 1}},
+        AreaChangeCase{"its parent grew",
+                       "Holder/Sign",
+                       [](engine::World& w) {
+                           w.find("Holder")->transform.setLocalScale({2, 3, 1});
+                       },
+                       {4, 5},
+                       {2, 3}},
+        AreaChangeCase{
+            "it moved to another parent",
+            "Other/Sign",
+            [](engine::World& w) { w.find("Holder/Sign")->setParent(w.find("Other"), false); },
+            {12, 5},
+            {1, 1}},
+        AreaChangeCase{
+            "its offset changed",
+            "Holder/Sign",
+            [](engine::World& w) {
+                w.find("Holder/Sign")->getComponent<engine::BoxArea>()->setOffset({0, 1});
+            },
+            {2, 6},
+            {1, 1}},
+        AreaChangeCase{"its size changed",
+                       "Holder/Sign",
+                       [](engine::World& w) {
+                           w.find("Holder/Sign")->getComponent<engine::BoxArea>()->setSize({3, 1});
+                       },
+                       {2, 5},
+                       {3, 1}},
+        AreaChangeCase{"moved on its body's object",
+                       "Mover/Arm",
+                       [](engine::World& w) {
+                           w.find("Mover/Arm")->transform.setLocalPosition({3, 1, 0});
+                       },
+                       {-2, 6},
+                       {1, 1}},
+        AreaChangeCase{"its body's object moved",
+                       "Mover/Arm",
+                       [](engine::World& w) {
+                           w.find("Mover")->transform.setPosition({0, 0, 0});
+                       },
+                       {1, 0},
+                       {1, 1}}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+        return name;
+    });
 
 TEST_F(PhysicsBody, BadBodyTypeIsRefusedWithThePlaceInTheFile) {
     makeWorld();

@@ -48,7 +48,7 @@ protected:
         for (const auto& o : world->objects())
             if (auto* a = o->getComponent<engine::BoxArea>()) {
                 auto p = o->transform.position();
-                out.push_back({{p.x, p.y}, a->size});
+                out.push_back({{p.x, p.y}, a->size()});
             }
         return out;
     }
@@ -119,7 +119,7 @@ TEST_F(StageGrid, TerrainBecomesOneAreaPerRectangleInWorldUnits) {
         for (const auto& o : world->objects()) {
             if (o->getComponent<engine::BoxArea>()) {
                 EXPECT_EQ(o->getComponent<engine::SpriteRenderer>()->size,
-                          o->getComponent<engine::BoxArea>()->size);
+                          o->getComponent<engine::BoxArea>()->size());
             }
         }
     }

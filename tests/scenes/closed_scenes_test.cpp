@@ -43,7 +43,7 @@ protected:
     static std::optional<Bounds> bodyBounds(const engine::GameObject& o) {
         std::optional<Bounds> b;
         for (const auto& c : o.components())
-            if (auto* a = dynamic_cast<const engine::Area*>(c.get()); a && !a->isTrigger)
+            if (auto* a = dynamic_cast<const engine::Area*>(c.get()); a && !a->isTrigger())
                 b = b ? unite(*b, a->bounds()) : a->bounds();
         return b;
     }

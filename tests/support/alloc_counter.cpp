@@ -2,23 +2,24 @@
 // malloc and free (the sanitizer checks that they match).
 #include "support/alloc_counter.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
 namespace {
-std::atomic<uint64_t> g_count{0};
+// Each thread's own: what a frame allocates is the game thread's count, whatever the
+// save writer's thread does meanwhile.
+thread_local uint64_t t_count = 0;
 
 void* allocate(std::size_t n, std::size_t align = 0) noexcept {
-    g_count.fetch_add(1, std::memory_order_relaxed);
+    ++t_count;
     if (n == 0) n = 1;
     if (align <= alignof(std::max_align_t)) return std::malloc(n);
     return std::aligned_alloc(align, (n + align - 1) / align * align);
 }
 }  // namespace
 
-uint64_t testsupport::allocations() { return g_count.load(std::memory_order_relaxed); }
+uint64_t testsupport::allocations() { return t_count; }
 
 void* operator new(std::size_t n) {
     if (void* p = allocate(n)) return p;

@@ -38,7 +38,7 @@ void Mixer::mix(float* out, int samples) {
     for (Voice& v : voices_) {
         if (!v.id) continue;
         const auto& data = v.clip->samples;
-        const float volume = v.volume * (v.loop ? music : effects);
+        const float volume = v.volume * (v.loop ? music : effects) / SoundClip::kFullScale;
         for (int i = 0; i < samples; ++i) {
             if (v.position >= data.size()) {
                 if (!v.loop || data.empty()) {
@@ -47,7 +47,7 @@ void Mixer::mix(float* out, int samples) {
                 }
                 v.position = 0;
             }
-            out[i] += data[v.position++] * volume;
+            out[i] += static_cast<float>(data[v.position++]) * volume;
         }
     }
     for (int i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);

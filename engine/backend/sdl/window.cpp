@@ -13,11 +13,18 @@ std::string Window::open(const char* title, int width, int height) {
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+    return {};
+}
+
+std::string Window::createRenderer() {
     // The platform's accelerated driver, which holds 60 frames a second even where it is
-    // Mesa's software OpenGL (a machine without a GPU, a virtual display): SDL's own
-    // software renderer starts faster there (0.1 s against 0.3 s) in a quarter of the
-    // memory (26 MB against 110), but drew the stage selection at 24 ms a frame.
-    // SDL_RENDER_DRIVER=software chooses it.
+    // Mesa's software OpenGL (a machine without a GPU, a virtual display): most of the
+    // start and of the memory there are its own (the context takes about 80 ms and loads
+    // some 90 MB, LLVM most of it). SDL's own software renderer shows the first frame
+    // sooner (90 ms after the process started, 22 MB), but draws the stage selection at
+    // 24 ms a frame and a boss stage at 75. SDL_RENDER_DRIVER=software with
+    // SDL_FRAMEBUFFER_ACCELERATION=0 chooses it (without the second, SDL shows the
+    // software renderer's frames through OpenGL and pays for both).
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

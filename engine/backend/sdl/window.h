@@ -18,6 +18,9 @@ public:
 
     // SDL's video subsystem must be up. "" on success, else why not.
     std::string open(const char* title, int width, int height);
+    // The renderer of the open window (with the GL context, the slow part where OpenGL
+    // is Mesa's software rasteriser). "" on success, else why not.
+    std::string createRenderer();
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

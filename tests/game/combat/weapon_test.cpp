@@ -301,7 +301,7 @@ TEST_F(Weapon, TheGamesWeaponFiresEachOfTheFourteenShotTypes) {
         ASSERT_NE(proj, nullptr) << c.name;
         EXPECT_EQ(proj->speed, c.speed) << c.name;
         EXPECT_TRUE(world->hasTemplate(proj->effect.name)) << c.name;
-        EXPECT_TRUE(shot.getComponent<engine::Area>()->isTrigger) << c.name;
+        EXPECT_TRUE(shot.getComponent<engine::Area>()->isTrigger()) << c.name;
         EXPECT_EQ(shot.getComponent<engine::Body>()->gravityScale(), 0) << c.name;
     }
     EXPECT_EQ(object("Weapon/ShotPoint").getComponent<engine::ParticleEffect>()->playCount(), 14);

@@ -33,7 +33,7 @@ protected:
         o.tag = tag;
         o.transform.setPosition(at);
         o.addComponent<engine::Body>().setGravityScale(0);
-        o.addComponent<engine::BoxArea>().isTrigger = tag == "Collect";
+        o.addComponent<engine::BoxArea>().setTrigger(tag == "Collect");
         return o;
     }
     std::vector<game::DamagePopup*> popups() { return shownComponents<game::DamagePopup>(); }
