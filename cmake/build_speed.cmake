@@ -20,18 +20,22 @@ set(GAME_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
 option(GAME_LLD "Link with lld" ON)
 option(GAME_CCACHE "Compile through ccache when it is installed" ON)
 
-# ccache serves a compile it has seen before, also one made in another clone (paths
-# under the source folder are hashed relative to it). The precompiled header is only
-# usable by it with these sloppiness settings (it then hashes the header's sources
-# instead).
+# ccache serves a compile it has seen before. The precompiled header is only usable by
+# it with these sloppiness settings (it then hashes the header's sources instead).
+# The browser build also hashes paths under the source folder relative to it, so that a
+# fresh clone elsewhere (as CI makes) is served what another clone compiled; the desktop
+# builds keep absolute paths (in assertion messages and debug information).
 set(BUILD_SPEED_LAUNCHER)
 if(GAME_CCACHE)
   find_program(GAME_CCACHE_PROGRAM ccache)
   if(GAME_CCACHE_PROGRAM)
     set(BUILD_SPEED_LAUNCHER
-        ${CMAKE_COMMAND} -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-        ${GAME_CCACHE_PROGRAM})
+        ${CMAKE_COMMAND} -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime")
+    if(EMSCRIPTEN)
+      list(APPEND BUILD_SPEED_LAUNCHER "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}")
+    endif()
+    list(APPEND BUILD_SPEED_LAUNCHER ${GAME_CCACHE_PROGRAM})
   endif()
 endif()
 
