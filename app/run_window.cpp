@@ -292,7 +292,7 @@ int runWindow(engine::World& world, const Options& opts, engine::InputScript* sc
         ++frame;
         return true;
     };
-    if (kBrowserLoop) runBrowserLoop(playFrame);  // in the browser, never returns
+    if (kBrowserLoop) runBrowserLoop(playFrame, world);  // in the browser, never returns
     while (playFrame()) {
     }
     if (stats) {

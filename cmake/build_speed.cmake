@@ -22,14 +22,20 @@ option(GAME_CCACHE "Compile through ccache when it is installed" ON)
 
 # ccache serves a compile it has seen before. The precompiled header is only usable by
 # it with these sloppiness settings (it then hashes the header's sources instead).
+# The browser build also hashes paths under the source folder relative to it, so that a
+# fresh clone elsewhere (as CI makes) is served what another clone compiled; the desktop
+# builds keep absolute paths (in assertion messages and debug information).
 set(BUILD_SPEED_LAUNCHER)
 if(GAME_CCACHE)
   find_program(GAME_CCACHE_PROGRAM ccache)
   if(GAME_CCACHE_PROGRAM)
     set(BUILD_SPEED_LAUNCHER
         ${CMAKE_COMMAND} -E env
-        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-        ${GAME_CCACHE_PROGRAM})
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime")
+    if(EMSCRIPTEN)
+      list(APPEND BUILD_SPEED_LAUNCHER "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}")
+    endif()
+    list(APPEND BUILD_SPEED_LAUNCHER ${GAME_CCACHE_PROGRAM})
   endif()
 endif()
 

@@ -5,6 +5,9 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 get_filename_component(GAME_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}" ABSOLUTE)
 get_filename_component(GAME_SOURCE_DIR "${GAME_WEB_DIR}/.." ABSOLUTE)
+# try_compile's projects (find_package(Threads) makes one) read this file again: they
+# are handed the libraries' place too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GAME_WEB_LIBRARIES)
 if(NOT GAME_WEB_LIBRARIES)
   message(FATAL_ERROR "set GAME_WEB_LIBRARIES to the prefix scripts/web built the libraries in")
 endif()

@@ -22,6 +22,16 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::write(std::filesystem::path target, std::vector<std::uint8_t> bytes) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (starting one aborts the page). Its data folder
+    // is in memory and goes to the browser's storage afterwards, off the frame, so the
+    // write is done here at once.
+    if (std::optional<std::string> error = writeFileAtomic(target, bytes)) {
+        std::lock_guard lock(mutex_);
+        errors_.push_back(std::move(*error));
+        hasErrors_ = true;
+    }
+#else
     {
         std::lock_guard lock(mutex_);
         auto same = std::find_if(queued_.begin(), queued_.end(),
@@ -33,6 +43,7 @@ void FileWriter::write(std::filesystem::path target, std::vector<std::uint8_t> b
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     changed_.notify_all();
+#endif
 }
 
 void FileWriter::run() {

@@ -9,6 +9,7 @@
 // write, with its path and cause) reaches the log on the game thread: at finish() and
 // at reportErrors(), which the owner calls once a frame. The thread starts with the
 // first write; destruction finishes what is pending first, so quitting loses nothing.
+// The browser build, which has no threads, writes at once on the game thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>

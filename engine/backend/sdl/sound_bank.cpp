@@ -112,13 +112,18 @@ void SoundBank::startLoadingAll() {
         }
         return loaded;
     };
+#ifdef __EMSCRIPTEN__
+    // The browser build has no threads (asking for one there hangs the page): the first
+    // find() reads them all.
+    loading_ = std::async(std::launch::deferred, readAll);
+#else
     try {
         loading_ = std::async(std::launch::async, readAll);
     } catch (const std::system_error&) {
-        // No thread to be had (a browser build without threads): the first find() reads
-        // them all.
+        // No thread to be had: the first find() reads them all.
         loading_ = std::async(std::launch::deferred, readAll);
     }
+#endif
 }
 
 void SoundBank::takeLoaded() {
